@@ -1,0 +1,118 @@
+#include "game/Game.h"
+
+#include "game/GameWindow.h"
+#include "game/Notices.h"
+#include "platform/Random.h"
+#include "words/WordLists.h"
+
+namespace pivro {
+
+const char* const kWrongSizeText =
+    "\nVotre mot n'est pas de la bonne taille !\n\nVous perdez donc une ligne tant pis pour vous !";
+const char* const kNotInDictionaryText =
+    "\nVotre mot n'est pas dans le dictionnaire !\n\nVous perdez donc une ligne tant pis pour vous !";
+
+namespace {
+// The draw of the list: r over 0..99, expert when r < Difficulty, so 0 % (or less) is always
+// easy, 100 % (or more) always expert, and 50 % half and half, as the help window promises.
+constexpr std::int32_t kDifficultyScale = 100;
+} // namespace
+
+void Game::FormActivate() {
+    state_.QuestionNumber = 0;
+    state_.Score = 0;
+    window_.SetScoreLabel("Score : 0 Pts");
+    NewQuestion();
+}
+
+void Game::NewQuestion() {
+    if (state_.QuestionNumber == params_.QuestionCount) {
+        notices_.ShowMessage("Fini !");
+        window_.CloseWithOk();
+        return;
+    }
+    ++state_.QuestionNumber;
+    window_.SetQuestionLabel("Question n°" + std::to_string(state_.QuestionNumber));
+    DrawAnswer();
+    state_.CurrentRow = 0;
+    for (int c = 0; c < kBoardSize; ++c) {
+        state_.CellMarks[c].fill(mkNone);
+        state_.CellLetters[c].fill(' ');
+    }
+    state_.CellLetters[0][0] = state_.Answer[0];
+    state_.CellMarks[0][0] = mkWellPlaced;
+    state_.FoundLetters.fill(false);
+    state_.FoundLetters[0] = true;
+    window_.Repaint();
+    window_.ClearProposal();
+    window_.FocusProposal();
+}
+
+void Game::DrawAnswer() {
+    const std::int32_t r = random_.Draw(kDifficultyScale);
+    const int n = params_.WordLength;
+    const WordList& list = r < params_.Difficulty ? *lists_.Expert[n] : *lists_.Easy[n];
+    state_.Answer = list[random_.Draw(list.Count())];
+}
+
+void Game::Button1Click() {
+    ++state_.CurrentRow;
+    const int row = state_.CurrentRow - 1;
+    state_.Guess = window_.ProposalText();
+    const bool rightSize = state_.Guess.size() == static_cast<std::size_t>(params_.WordLength);
+    if (!rightSize) {
+        notices_.ShowError(kWrongSizeText, false, true);
+    } else if (!lists_.Expert[params_.WordLength]->Contains(state_.Guess)) {
+        notices_.ShowError(kNotInDictionaryText, false, true);
+    } else {
+        MarkRow(row);
+        if (state_.Guess == state_.Answer) {
+            window_.Repaint();
+            notices_.ShowInfo("Gagné !", true);
+            state_.Score += PointsForRow(params_.RowCount, state_.CurrentRow);
+            ShowScore();
+            NewQuestion();
+            return;
+        }
+    }
+    if (state_.CurrentRow != params_.RowCount) PrefillRow(state_.CurrentRow);
+    window_.Repaint();
+    window_.ClearProposal();
+    window_.FocusProposal();
+    if (state_.CurrentRow == params_.RowCount) {
+        notices_.ShowInfo("la réponse était : " + state_.Answer + " !", true);
+        NewQuestion();
+    }
+}
+
+void Game::MarkRow(int row) {
+    const std::string& guess = state_.Guess;
+    const std::string& answer = state_.Answer;
+    for (int c = 0; c < params_.WordLength; ++c) {
+        const char g = guess[static_cast<std::size_t>(c)];
+        std::int32_t mark = mkNone;
+        if (g == answer[static_cast<std::size_t>(c)]) {
+            mark = mkWellPlaced;
+            state_.FoundLetters[c] = true;
+        } else if (answer.find(g) != std::string::npos) {
+            // Presence only: repeated letters and letters already matched elsewhere still count.
+            mark = mkMisplaced;
+        }
+        state_.CellMarks[c][row] = mark;
+        state_.CellLetters[c][row] = g;
+    }
+}
+
+void Game::PrefillRow(int row) {
+    for (int c = 0; c < params_.WordLength; ++c) {
+        if (!state_.FoundLetters[c]) continue;
+        state_.CellLetters[c][row] = state_.Answer[static_cast<std::size_t>(c)];
+        state_.CellMarks[c][row] = mkWellPlaced;
+    }
+}
+
+void Game::ShowScore() {
+    window_.SetScoreLabel("Score : " + std::to_string(state_.Score) + " Pts");
+}
+
+} // namespace pivro

@@ -1,0 +1,24 @@
+// Failures of the platform layer, each carrying the French message the player may read.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace pivro {
+
+// Base of every platform failure. The message is UTF-8 text, shown unchanged in notices.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+class EListError : public Exception { using Exception::Exception; };      // bad position in a string list
+class EResNotFound : public Exception { using Exception::Exception; };    // missing built-in resource
+class EReadError : public Exception { using Exception::Exception; };      // a stream gave fewer bytes than asked
+class EFOpenError : public Exception { using Exception::Exception; };     // a file cannot be opened
+class EFCreateError : public Exception { using Exception::Exception; };   // a file cannot be created
+class EWriteError : public Exception { using Exception::Exception; };     // not every byte could be written
+class EConvertError : public Exception { using Exception::Exception; };   // text that is not an integer
+
+} // namespace pivro

@@ -1,0 +1,70 @@
+// Read-only byte streams: over memory, and over the program's built-in resources found by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pivro {
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+    // Copies up to count bytes from the current position; returns how many were copied.
+    virtual std::size_t Read(char* buffer, std::size_t count) = 0;
+    virtual std::size_t Size() const = 0;
+    virtual std::size_t Position() const = 0;
+    // Reads exactly count bytes or fails with EReadError.
+    void ReadBuffer(char* buffer, std::size_t count);
+    // The bytes from the position to the end when they already sit in memory, so readers can
+    // use them in place; empty for streams that must be read.
+    virtual std::optional<std::string_view> RemainingInMemory() const { return std::nullopt; }
+    // True when the bytes RemainingInMemory gives stay valid for the rest of the program.
+    virtual bool Lasting() const { return false; }
+};
+
+// A stream over bytes that outlive it (static resource data, a test's literal).
+class TBytesStream : public TStream {
+public:
+    // lasting: the bytes stay valid until the program ends (data built into the executable),
+    // so readers may keep views into them instead of copies.
+    explicit TBytesStream(std::string_view bytes, bool lasting = false) : bytes_(bytes), lasting_(lasting) {}
+    std::size_t Read(char* buffer, std::size_t count) override;
+    std::size_t Size() const override { return bytes_.size(); }
+    std::size_t Position() const override { return position_; }
+    void Seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
+    std::optional<std::string_view> RemainingInMemory() const override { return bytes_.substr(position_); }
+    bool Lasting() const override { return lasting_; }
+
+private:
+    std::string_view bytes_;
+    bool lasting_;
+    std::size_t position_ = 0;
+};
+
+// Where built-in resources are found. The program uses the Qt resource system; tests
+// substitute lookups with a list missing or unreadable.
+class ResourceLookup {
+public:
+    virtual ~ResourceLookup() = default;
+    // A stream over the named resource, or nullptr when there is none.
+    virtual std::unique_ptr<TStream> Open(const std::string& name) const = 0;
+};
+
+// Resources embedded with the Qt resource system, under a folder such as ":/words/".
+class QtResourceLookup : public ResourceLookup {
+public:
+    explicit QtResourceLookup(std::string folder) : folder_(std::move(folder)) {}
+    std::unique_ptr<TStream> Open(const std::string& name) const override;
+
+private:
+    std::string folder_;
+};
+
+// Opens a built-in resource by name, failing with "Ressource %s non trouvée" when it is missing.
+std::unique_ptr<TStream> TResourceStream(const ResourceLookup& lookup, const std::string& name);
+
+} // namespace pivro

@@ -1,0 +1,64 @@
+// TStringList: an ordered, unsorted list of single-byte strings, repeats allowed, case ignored when matching.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pivro {
+
+class TStream;
+
+// The splitting rule of every text the program reads: an entry runs up to the next CR, LF or
+// NUL; CR LF, a lone LF and a lone CR each end one line; a NUL ends the text; a last line
+// without a line end is still an entry. Calls onEntry(begin, end) for each entry, as offsets.
+template <class OnEntry>
+void SplitLines(std::string_view bytes, OnEntry&& onEntry) {
+    const std::size_t size = bytes.size();
+    std::size_t p = 0;
+    while (p != size && bytes[p] != '\0') {
+        const std::size_t start = p;
+        while (p != size && bytes[p] != '\r' && bytes[p] != '\n' && bytes[p] != '\0') ++p;
+        onEntry(start, p);
+        if (p != size && bytes[p] == '\r') ++p;
+        if (p != size && bytes[p] == '\n') ++p;
+    }
+}
+
+// An upper bound of the entries SplitLines finds, for a single allocation.
+std::size_t MaxLineCount(std::string_view bytes);
+
+// The whole content of a stream from its position, in place when it is in memory.
+std::string_view ReadRemaining(TStream& stream, std::string& storage);
+
+class TStringList {
+public:
+    TStringList() = default;
+
+    // Replaces the content by the lines of the bytes from the stream's position to its end.
+    void LoadFromStream(TStream& stream);
+    // Same splitting rule, straight from bytes in memory.
+    void LoadFromBytes(std::string_view bytes);
+    // Opens the file read-only; fails with "Impossible d'ouvrir le fichier %s", content unchanged.
+    void LoadFromFile(const std::string& path);
+    // Replaces the file with every entry followed by CR LF. The new content is written beside the
+    // file and renamed over it, so a failure or a crash midway leaves the previous file whole.
+    void SaveToFile(const std::string& path) const;
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".
+    const std::string& operator[](int index) const;
+    // Position of the first entry equal to text once case is ignored, or -1.
+    int IndexOf(std::string_view text) const;
+    void Clear() { entries_.clear(); }
+    void Add(std::string entry) { entries_.push_back(std::move(entry)); }
+
+    const std::vector<std::string>& Entries() const { return entries_; }
+    // The bytes SaveToFile writes: every entry followed by CR LF.
+    std::string Text() const;
+
+private:
+    std::vector<std::string> entries_;
+};
+
+} // namespace pivro

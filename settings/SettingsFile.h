@@ -1,0 +1,17 @@
+// The settings file "paramètres.txt": four lines read into the game parameters at every game start.
+#pragma once
+
+#include "game/GameParameters.h"
+
+#include <string>
+
+namespace pivro {
+
+class TStringList;
+
+// Reads the file through lines: each line on its own, a missing or bad line giving its
+// default (6, 7, 10, 50), a first or second line outside 5..9 its default too, lines after
+// the fourth ignored. Never reports anything.
+GameParameters ReadSettingsFile(TStringList& lines, const std::string& path);
+
+} // namespace pivro

@@ -1,0 +1,184 @@
+// Thousands of seeded games on the real word lists, each checked step by step against a small
+// model of the rules written here independently of the game code.
+#include "game/Game.h"
+#include "game/headless/HeadlessWindow.h"
+#include "game/headless/RecordingNotices.h"
+#include "platform/Random.h"
+#include "platform/Streams.h"
+#include "words/WordLists.h"
+
+#include <QtTest>
+#include <random>
+#include <unordered_set>
+
+using namespace pivro;
+
+namespace {
+
+struct Model {
+    GameParameters p;
+    const WordLists& lists;
+    const std::vector<std::unordered_set<std::string>>& dictionaries;  // by length, capitals only
+    SeededRandom random;
+    std::string answer;
+    char letters[9][9];
+    int marks[9][9];
+    bool found[9];
+    int question = 0, row = 0, score = 0;
+    bool closed = false;
+    std::vector<std::string> events;
+
+    void Start() {
+        question = score = 0;
+        events.push_back("label3:Score : 0 Pts");
+        Next();
+    }
+    void Next() {
+        if (question == p.QuestionCount) {
+            events.push_back("notice:Fini !");
+            events.push_back("close");
+            closed = true;
+            return;
+        }
+        ++question;
+        events.push_back("label2:Question n°" + std::to_string(question));
+        const bool expert = random.Draw(100) < p.Difficulty;
+        const WordList& list = expert ? *lists.Expert[p.WordLength] : *lists.Easy[p.WordLength];
+        answer = list[random.Draw(list.Count())];
+        row = 0;
+        for (auto& col : letters) for (char& ch : col) ch = ' ';
+        for (auto& col : marks) for (int& m : col) m = 0;
+        for (bool& b : found) b = false;
+        letters[0][0] = answer[0];
+        marks[0][0] = 1;
+        found[0] = true;
+    }
+    bool InDictionary(std::string g) const {
+        for (char& ch : g) if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+        return dictionaries[static_cast<std::size_t>(p.WordLength)].count(g) > 0;
+    }
+    void Propose(const std::string& g) {
+        const int n = p.WordLength;
+        ++row;
+        const std::string lose = "\n\nVous perdez donc une ligne tant pis pour vous !";
+        if (static_cast<int>(g.size()) != n) {
+            events.push_back("notice:Erreur !\n\nVotre mot n'est pas de la bonne taille !" + lose);
+        } else if (!InDictionary(g)) {
+            events.push_back("notice:Erreur !\n\nVotre mot n'est pas dans le dictionnaire !" + lose);
+        } else {
+            for (int c = 0; c < n; ++c) {
+                const char ch = g[static_cast<std::size_t>(c)];
+                int m = 0;
+                if (ch == answer[static_cast<std::size_t>(c)]) { m = 1; found[c] = true; }
+                else for (char a : answer) if (a == ch) m = 2;
+                marks[c][row - 1] = m;
+                letters[c][row - 1] = ch;
+            }
+            if (g == answer) {
+                events.push_back("notice:Gagné !");
+                score += 50 * (2 * p.RowCount - row);
+                events.push_back("label3:Score : " + std::to_string(score) + " Pts");
+                Next();
+                return;
+            }
+        }
+        if (row < p.RowCount)
+            for (int c = 0; c < n; ++c)
+                if (found[c]) { letters[c][row] = answer[static_cast<std::size_t>(c)]; marks[c][row] = 1; }
+        if (row == p.RowCount) {
+            events.push_back("notice:la réponse était : " + answer + " !");
+            Next();
+        }
+    }
+};
+
+std::string Compare(const Model& m, const GameState& s, const std::vector<std::string>& events, bool closed) {
+    if (events != m.events) {
+        std::string e = "events differ; model:";
+        for (const auto& x : m.events) e += " [" + x + "]";
+        e += " game:";
+        for (const auto& x : events) e += " [" + x + "]";
+        return e;
+    }
+    if (closed != m.closed) return "closing differs";
+    if (m.closed) return {};
+    if (s.Answer != m.answer) return "answer " + s.Answer + " vs " + m.answer;
+    if (s.CurrentRow != m.row || s.QuestionNumber != m.question || s.Score != m.score) return "counters differ";
+    for (int c = 0; c < m.p.WordLength; ++c)
+        for (int r = 0; r < m.p.RowCount; ++r)
+            if (s.CellLetters[c][r] != m.letters[c][r] || s.CellMarks[c][r] != m.marks[c][r])
+                return "cell " + std::to_string(c) + "," + std::to_string(r) + " differs";
+    return {};
+}
+
+} // namespace
+
+class TestGameModel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void seededGamesMatchTheModel();
+
+private:
+    WordLists lists_;
+    std::vector<std::unordered_set<std::string>> dictionaries_{10};
+};
+
+void TestGameModel::initTestCase() {
+    RecordingNotices notices;
+    QVERIFY(LoadWordLists(lists_, QtResourceLookup(":/words/"), notices));
+    for (int n = 5; n <= 9; ++n)
+        for (int i = 0; i < lists_.Expert[n]->Count(); ++i) dictionaries_[static_cast<std::size_t>(n)].insert(std::string((*lists_.Expert[n])[i]));
+}
+
+void TestGameModel::seededGamesMatchTheModel() {
+    constexpr int kGames = 10000;
+    const int questionCounts[] = {-1, 0, 1, 2, 3};
+    const int difficulties[] = {-10, 0, 30, 50, 100, 120};
+    int proposals = 0, wins = 0;
+    for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+        std::mt19937_64 driver(seed * 7919);
+        auto pick = [&](int n) { return static_cast<int>(driver() % static_cast<std::uint64_t>(n)); };
+        GameParameters p{5 + pick(5), 5 + pick(5), questionCounts[pick(5)], difficulties[pick(6)]};
+        GameState state;
+        SeededRandom random(seed);
+        RecordingNotices notices;
+        HeadlessWindow window;
+        window.proposal = "ABCDEFGHI";
+        notices.onPresent = [&](const Notice& n) { window.log.push_back("notice:" + n.text); };
+        Game game(p, state, lists_, random, notices, window);
+        Model model{p, lists_, dictionaries_, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}};
+        auto events = [&] {
+            std::vector<std::string> out;
+            for (const auto& e : window.log)
+                if (e.rfind("label", 0) == 0 || e.rfind("notice", 0) == 0 || e == "close") out.push_back(e);
+            return out;
+        };
+        game.FormActivate();
+        model.Start();
+        std::string diff = Compare(model, state, events(), window.closedWithOk);
+        for (int step = 0; diff.empty() && !model.closed && step < 60; ++step) {
+            const WordList& expert = *lists_.Expert[p.WordLength];
+            std::string g;
+            switch (pick(8)) {
+            case 0: case 1: g = state.Answer; break;
+            case 2: case 3: g = expert[pick(expert.Count())]; break;
+            case 4: g = expert[pick(expert.Count())]; for (char& ch : g) ch = static_cast<char>(ch + 32); break;
+            case 5: g = std::string(static_cast<std::size_t>(p.WordLength), static_cast<char>('A' + pick(26))); break;
+            case 6: g = std::string(static_cast<std::size_t>(pick(11)), 'E'); break;
+            default: g.clear(); break;
+            }
+            if (g == state.Answer) ++wins;
+            ++proposals;
+            Propose(game, window, g);
+            model.Propose(g);
+            diff = Compare(model, state, events(), window.closedWithOk);
+        }
+        QVERIFY2(diff.empty(), qPrintable(QString("seed %1: %2").arg(seed).arg(QString::fromStdString(diff))));
+    }
+    qInfo("%d games, %d proposals, %d wins", kGames, proposals, wins);
+    QVERIFY(wins > kGames / 2);
+}
+
+QTEST_GUILESS_MAIN(TestGameModel)
+#include "tst_game_model.moc"

@@ -1,0 +1,146 @@
+// The string list: splitting bytes into entries, case-insensitive matching, positions.
+#include "platform/Exceptions.h"
+#include "platform/Streams.h"
+#include "platform/StringList.h"
+
+#include <QtTest>
+
+using namespace pivro;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+QStringList EntriesOf(const TStringList& list) {
+    QStringList out;
+    for (const auto& e : list.Entries()) out << QString::fromLatin1(e.data(), static_cast<qsizetype>(e.size()));
+    return out;
+}
+} // namespace
+
+class TestStringList : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsBytesIntoEntries_data();
+    void splitsBytesIntoEntries();
+    void loadsFromTheStreamPositionAndReplacesContent();
+    void indexOfMatchesWholeEntriesIgnoringCase_data();
+    void indexOfMatchesWholeEntriesIgnoringCase();
+    void entryByPositionFailsOutsideTheList_data();
+    void entryByPositionFailsOutsideTheList();
+    void addKeepsRepeatsAndClearEmpties();
+    void missingResourceIsReportedByName();
+};
+
+void TestStringList::splitsBytesIntoEntries_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("empty text") << QByteArray() << QStringList{};
+    QTest::newRow("CR LF lines") << QByteArray("AB\r\nCD\r\n") << QStringList{"AB", "CD"};
+    QTest::newRow("last line without end") << QByteArray("AB\r\nCD") << QStringList{"AB", "CD"};
+    QTest::newRow("lone LF") << QByteArray("AB\nCD\n") << QStringList{"AB", "CD"};
+    QTest::newRow("lone CR") << QByteArray("AB\rCD\r") << QStringList{"AB", "CD"};
+    QTest::newRow("empty line between CR LF") << QByteArray("A\r\n\r\nB") << QStringList{"A", "", "B"};
+    QTest::newRow("LF then CR ends two lines") << QByteArray("A\n\rB") << QStringList{"A", "", "B"};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("NUL ends the text") << QByteArray("AB\r\nC\0D\r\nEF\r\n", 12) << QStringList{"AB", "C"};
+    QTest::newRow("NUL first") << QByteArray("\0AB", 3) << QStringList{};
+    QTest::newRow("same line twice") << QByteArray("MOT\r\nMOT\r\n") << QStringList{"MOT", "MOT"};
+    QTest::newRow("blanks kept") << QByteArray(" A \r\n") << QStringList{" A "};
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF" "6\r\n") << QStringList{QString::fromLatin1("\xEF\xBB\xBF" "6")};
+}
+
+void TestStringList::splitsBytesIntoEntries() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    TStringList list;
+    list.Add("old");
+    TBytesStream stream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    list.LoadFromStream(stream);
+    QCOMPARE(EntriesOf(list), entries);
+    QCOMPARE(list.Count(), entries.size());
+}
+
+void TestStringList::loadsFromTheStreamPositionAndReplacesContent() {
+    const std::string bytes = "SKIP\r\nKEEP\r\n";
+    TBytesStream stream(bytes);
+    stream.Seek(6);
+    TStringList list;
+    list.Add("A");
+    list.Add("B");
+    list.LoadFromStream(stream);
+    QCOMPARE(EntriesOf(list), QStringList{"KEEP"});
+}
+
+void TestStringList::indexOfMatchesWholeEntriesIgnoringCase_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("position");
+    // The list below: TABLE, BALLE, TABLE, ÉCOLE (Windows-1252), ŒUVRE.
+    QTest::newRow("exact") << QByteArray("BALLE") << 1;
+    QTest::newRow("small letters") << QByteArray("balle") << 1;
+    QTest::newRow("mixed case") << QByteArray("TaBlE") << 0;
+    QTest::newRow("first of repeats") << QByteArray("TABLE") << 0;
+    QTest::newRow("prefix") << QByteArray("TABL") << -1;
+    QTest::newRow("extension") << QByteArray("TABLES") << -1;
+    QTest::newRow("substring") << QByteArray("ABL") << -1;
+    QTest::newRow("accented small letter") << QByteArray("\xE9" "cole") << 3;
+    QTest::newRow("accent not ignored") << QByteArray("ECOLE") << -1;
+    QTest::newRow("oe ligature pairs") << QByteArray("\x9C" "UVRE") << 4;
+    QTest::newRow("empty") << QByteArray("") << -1;
+}
+
+void TestStringList::indexOfMatchesWholeEntriesIgnoringCase() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, position);
+    TStringList list;
+    for (const char* w : {"TABLE", "BALLE", "TABLE", "\xC9" "COLE", "\x8C" "UVRE"}) list.Add(w);
+    QCOMPARE(list.IndexOf(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))), position);
+    QCOMPARE(TStringList().IndexOf(text.toStdString()), -1);
+}
+
+void TestStringList::entryByPositionFailsOutsideTheList_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one past the end") << 3 << "Indice de liste hors limites (3)";
+    QTest::newRow("negative") << -1 << "Indice de liste hors limites (-1)";
+    QTest::newRow("far") << 1000 << "Indice de liste hors limites (1000)";
+}
+
+void TestStringList::entryByPositionFailsOutsideTheList() {
+    QFETCH(int, position);
+    QFETCH(QString, message);
+    TStringList list;
+    list.Add("A");
+    list.Add("B");
+    list.Add("C");
+    QCOMPARE(QString::fromStdString(list[2]), QString("C"));
+    try {
+        (void)list[position];
+        QFAIL("no failure");
+    } catch (const EListError& e) {
+        QCOMPARE(QString::fromStdString(e.Message()), message);
+    }
+}
+
+void TestStringList::addKeepsRepeatsAndClearEmpties() {
+    TStringList list;
+    list.Add("X");
+    list.Add("X");
+    QCOMPARE(list.Count(), 2);
+    QCOMPARE(QByteArray::fromStdString(list.Text()), QByteArray("X\r\nX\r\n"));
+    list.Clear();
+    QCOMPARE(list.Count(), 0);
+    QCOMPARE(list.IndexOf("X"), -1);
+}
+
+void TestStringList::missingResourceIsReportedByName() {
+    QtResourceLookup lookup(":/nowhere/");
+    try {
+        (void)TResourceStream(lookup, "F7");
+        QFAIL("no failure");
+    } catch (const EResNotFound& e) {
+        QCOMPARE(QString::fromStdString(e.Message()), QString("Ressource F7 non trouvée"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStringList)
+#include "tst_stringlist.moc"

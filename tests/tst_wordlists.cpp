@@ -1,0 +1,201 @@
+// The built-in word lists: their loading order, failures, format and lookup.
+#include "game/headless/RecordingNotices.h"
+#include "platform/Exceptions.h"
+#include "platform/Streams.h"
+#include "words/WordLists.h"
+
+#include <QtTest>
+#include <set>
+
+using namespace pivro;
+
+namespace {
+
+// Opens the real built-in lists, logging each name, with one name missing or unreadable.
+class TestLookup : public ResourceLookup {
+public:
+    enum class Fault { None, Missing, Unreadable };
+    TestLookup(std::string faulty = {}, Fault fault = Fault::None) : faulty_(std::move(faulty)), fault_(fault) {}
+    mutable std::vector<std::string> opened;
+
+    std::unique_ptr<TStream> Open(const std::string& name) const override {
+        opened.push_back(name);
+        if (name == faulty_ && fault_ == Fault::Missing) return nullptr;
+        if (name == faulty_ && fault_ == Fault::Unreadable) return std::make_unique<BrokenStream>();
+        return real_.Open(name);
+    }
+
+private:
+    // Claims bytes it cannot deliver, as a damaged medium would.
+    class BrokenStream : public TStream {
+    public:
+        std::size_t Read(char*, std::size_t) override { return 0; }
+        std::size_t Size() const override { return 100; }
+        std::size_t Position() const override { return 0; }
+    };
+    QtResourceLookup real_{":/words/"};
+    std::string faulty_;
+    Fault fault_;
+};
+
+std::string ResourceBytes(const std::string& name) {
+    QFile file(QString::fromStdString(":/words/" + name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+} // namespace
+
+class TestWordLists : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsTheTenListsInOrder();
+    void firstFailureIsFatalAndStopsTheLoading_data();
+    void firstFailureIsFatalAndStopsTheLoading();
+    void shippedListsHaveTheExpectedFormat_data();
+    void shippedListsHaveTheExpectedFormat();
+    void lookupAgreesWithIndexOf_data();
+    void lookupAgreesWithIndexOf();
+    void lookupOnEmptyListFindsNothing();
+};
+
+void TestWordLists::loadsTheTenListsInOrder() {
+    TestLookup lookup;
+    RecordingNotices notices;
+    WordLists lists;
+    QVERIFY(LoadWordLists(lists, lookup, notices));
+    QCOMPARE(lookup.opened, (std::vector<std::string>{"E5", "F5", "E6", "F6", "E7", "F7", "E8", "F8", "E9", "F9"}));
+    QVERIFY(notices.shown.empty());
+    QCOMPARE(notices.terminationRequests, 0);
+    int expertEntries = 0;
+    for (int n = 5; n <= 9; ++n) {
+        QVERIFY(lists.Expert[n]->Count() > 1000);
+        QVERIFY(lists.Easy[n]->Count() > 1000);
+        expertEntries += lists.Expert[n]->Count();
+    }
+    QVERIFY(expertEntries > 150000);
+}
+
+void TestWordLists::firstFailureIsFatalAndStopsTheLoading_data() {
+    QTest::addColumn<QString>("faulty");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("failingLength");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("F7 missing") << "F7" << true << 7 << "Erreur fatale !\nRessource F7 non trouvée";
+    QTest::newRow("E5 missing") << "E5" << true << 5 << "Erreur fatale !\nRessource E5 non trouvée";
+    QTest::newRow("F9 missing") << "F9" << true << 9 << "Erreur fatale !\nRessource F9 non trouvée";
+    QTest::newRow("E8 unreadable") << "E8" << false << 8 << "Erreur fatale !\nErreur de lecture du flux";
+}
+
+void TestWordLists::firstFailureIsFatalAndStopsTheLoading() {
+    QFETCH(QString, faulty);
+    QFETCH(bool, missing);
+    QFETCH(int, failingLength);
+    QFETCH(QString, message);
+    TestLookup lookup(faulty.toStdString(), missing ? TestLookup::Fault::Missing : TestLookup::Fault::Unreadable);
+    RecordingNotices notices;
+    WordLists lists;
+    QVERIFY(!LoadWordLists(lists, lookup, notices));
+
+    QCOMPARE(notices.shown.size(), std::size_t(1));
+    const Notice& n = notices.shown[0];
+    QCOMPARE(n.kind, NoticeKind::Error);
+    QCOMPARE(QString::fromStdString(n.text), message);
+    QCOMPARE(n.sound, NoticeSound::Error);
+    QCOMPARE(notices.terminationRequests, 1);
+    QCOMPARE(QString::fromStdString(lookup.opened.back()), faulty);
+
+    for (int len = 5; len < failingLength; ++len) {
+        QVERIFY(lists.Expert[len] && lists.Expert[len]->Count() > 0);
+        QVERIFY(lists.Easy[len] && lists.Easy[len]->Count() > 0);
+    }
+    // The failing length has both lists; the expert one is whole when only the easy one failed.
+    QVERIFY(lists.Expert[failingLength] && lists.Easy[failingLength]);
+    QCOMPARE(lists.Easy[failingLength]->Count(), 0);
+    QCOMPARE(lists.Expert[failingLength]->Count() > 0, faulty.startsWith('F'));
+    for (int len = failingLength + 1; len <= 9; ++len) {
+        QVERIFY(!lists.Expert[len]);
+        QVERIFY(!lists.Easy[len]);
+    }
+}
+
+void TestWordLists::shippedListsHaveTheExpectedFormat_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 5; n <= 9; ++n) QTest::addRow("length %d", n) << n;
+}
+
+void TestWordLists::shippedListsHaveTheExpectedFormat() {
+    QFETCH(int, n);
+    const auto len = static_cast<std::size_t>(n);
+    std::set<std::string> expert;
+    for (const char kind : {'E', 'F'}) {
+        const std::string bytes = ResourceBytes(std::string(1, kind) + std::to_string(n));
+        QVERIFY(!bytes.empty());
+        QCOMPARE(bytes.size() % (len + 2), std::size_t(0));
+        std::set<std::string> seen;
+        for (std::size_t at = 0; at < bytes.size(); at += len + 2) {
+            const std::string word = bytes.substr(at, len);
+            QVERIFY2(bytes.compare(at + len, 2, "\r\n") == 0, word.c_str());
+            for (char c : word) QVERIFY2(c >= 'A' && c <= 'Z', word.c_str());
+            QVERIFY2(seen.insert(word).second, ("repeated: " + word).c_str());
+            if (kind == 'F') QVERIFY2(expert.count(word) == 1, ("easy word not in expert list: " + word).c_str());
+        }
+        if (kind == 'E') expert = std::move(seen);
+    }
+}
+
+void TestWordLists::lookupAgreesWithIndexOf_data() {
+    QTest::addColumn<QByteArray>("word");
+    QTest::newRow("present") << QByteArray("TABLE");
+    QTest::newRow("small letters") << QByteArray("table");
+    QTest::newRow("mixed") << QByteArray("tAbLe");
+    QTest::newRow("prefix") << QByteArray("TABL");
+    QTest::newRow("extension") << QByteArray("TABLEE");
+    QTest::newRow("absent") << QByteArray("QZXWV");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("accented") << QByteArray("T\xC2" "BLE");
+    QTest::newRow("nine letters") << QByteArray("ABANDONNE");
+    QTest::newRow("nine absent") << QByteArray("ABANDONNZ");
+}
+
+void TestWordLists::lookupAgreesWithIndexOf() {
+    QFETCH(QByteArray, word);
+    TestLookup lookup;
+    RecordingNotices notices;
+    WordLists lists;
+    QVERIFY(LoadWordLists(lists, lookup, notices));
+    const std::string w = word.toStdString();
+    for (int n = 5; n <= 9; ++n) {
+        const WordList& list = *lists.Expert[n];
+        QCOMPARE(list.Contains(w), list.IndexOf(w) != -1);
+    }
+    // Every entry is found, in capitals and in small letters.
+    const WordList& e5 = *lists.Expert[5];
+    for (int i = 0; i < e5.Count(); ++i) {
+        std::string lower(e5[i]);
+        for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+        QVERIFY(e5.Contains(e5[i]));
+        QVERIFY(e5.Contains(lower));
+    }
+}
+
+void TestWordLists::lookupOnEmptyListFindsNothing() {
+    WordList list;
+    QVERIFY(!list.Contains("TABLE"));
+    QVERIFY(!list.Contains(""));
+    list.LoadFromBytes("A\r\n\r\nB\r\nA\n");
+    QCOMPARE(list.Count(), 4);
+    QVERIFY(list.Contains("a"));
+    QVERIFY(list.Contains(""));  // not indexed yet: the scan answers
+    list.BuildIndex();
+    QVERIFY(list.Contains(""));
+    QVERIFY(list.Contains("a"));
+    QVERIFY(!list.Contains("AB"));
+    QCOMPARE(list.IndexOf("b"), 2);
+    QCOMPARE(list[3], std::string_view("A"));
+    QVERIFY_THROWS_EXCEPTION(EListError, list[4]);
+    QVERIFY_THROWS_EXCEPTION(EListError, list[-1]);
+}
+
+QTEST_GUILESS_MAIN(TestWordLists)
+#include "tst_wordlists.moc"

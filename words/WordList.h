@@ -1,0 +1,49 @@
+// One built-in word list: its entries in resource order, read-only, with an index for
+// case-insensitive lookup. It reads like a string list (Count, entry by position, IndexOf)
+// but keeps the text in one block, which matters with 180,000 entries loaded at start-up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pivro {
+
+class TStream;
+
+class WordList {
+public:
+    // Replaces the entries by the lines of the stream (the string list's splitting rule)
+    // and drops any index.
+    void LoadFromStream(TStream& stream);
+    // lasting: the bytes stay valid until the program ends, so they are not copied.
+    void LoadFromBytes(std::string_view bytes, bool lasting = false);
+    // Builds the lookup index over the current entries.
+    void BuildIndex();
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".
+    std::string_view operator[](int index) const;
+    // Position of the first entry equal to word once case is ignored, or -1: a scan.
+    int IndexOf(std::string_view word) const;
+    // The same found / not-found answer as IndexOf, in constant time once indexed.
+    bool Contains(std::string_view word) const;
+
+private:
+    struct Entry {
+        std::uint32_t begin;
+        std::uint32_t length;
+    };
+    std::string_view At(std::size_t i) const { return {text_.data() + entries_[i].begin, entries_[i].length}; }
+
+    // The list's bytes: a view of data built into the program, or of ownText_.
+    std::string_view text_;
+    std::string ownText_;
+    std::vector<Entry> entries_;
+    // Open addressing keyed by the case-folded text: position + 1 of an entry, 0 for a free slot.
+    std::vector<std::uint32_t> slots_;
+    std::size_t mask_ = 0;
+};
+
+} // namespace pivro
