@@ -26,6 +26,11 @@ GameParameters ReadSettingsFile(TStringList& lines, const std::string& path) {
     } catch (const Exception&) {
         return defaults;
     }
+    return ParametersFromLines(lines);
+}
+
+GameParameters ParametersFromLines(const TStringList& lines) {
+    const GameParameters defaults;
     GameParameters p;
     p.WordLength = BoardSizeOr(lines, 0, defaults.WordLength);
     p.RowCount = BoardSizeOr(lines, 1, defaults.RowCount);

@@ -14,4 +14,7 @@ class TStringList;
 // the fourth ignored. Never reports anything.
 GameParameters ReadSettingsFile(TStringList& lines, const std::string& path);
 
+// The same rules on lines already read.
+GameParameters ParametersFromLines(const TStringList& lines);
+
 } // namespace pivro

@@ -1,15 +1,52 @@
-// Project1: the program's entry point.
-#include "game/headless/RecordingNotices.h"
-#include "platform/Streams.h"
-#include "words/WordLists.h"
+#include "windows/Project1.h"
+
+#include "platform/gui/DialogNotices.h"
+#include "platform/gui/Fonts.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit6.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
+#include <memory>
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    pivro::WordLists lists;
-    QLabel label("Pivro");
-    label.show();
-    return app.exec();
+namespace pivro {
+
+void Project1(const ResourceLookup& words) {
+    InstallFontSubstitutions();
+    QApplication::setApplicationName("Pivro");
+    QApplication::setApplicationVersion("3.3.0.0");
+    QApplication::setOrganizationName("Kerlin'Soft");
+    QApplication::setWindowIcon(QIcon(":/images/icon.png"));
+    QApplication::setDesktopFileName("org.kerlinsoft.Pivro");
+
+    DialogNotices notices;
+    auto* splash = new TForm4;
+    splash->ShowAndPaint();
+    {
+        // The splash is released whatever happens while the windows are created.
+        const auto release = [](TForm4* s) { s->close(); s->deleteLater(); };
+        std::unique_ptr<TForm4, decltype(release)> splashGuard(splash, release);
+        Form1 = new TForm1(words, notices);
+        Form6 = new TForm6(notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
+        Form2 = new TForm2(Form1->Data(), notices);
+        Form3 = new TForm3;
+    }
+    // After a fatal error at start-up the queued quit ends the loop at once; the main
+    // window is not even shown.
+    if (!notices.TerminationRequested()) Form1->show();
+    QApplication::exec();
+
+    delete Form3;
+    delete Form2;
+    delete Form6;
+    delete Form1;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form6 = nullptr;
 }
+
+} // namespace pivro

@@ -1,0 +1,35 @@
+// The splitting rule on arbitrary bytes: string list and word list agree, entries hold no
+// line end or NUL, writing the entries back and splitting again gives them unchanged, and the
+// word list's index answers like its scan.
+#include "FuzzCheck.h"
+#include "platform/StringList.h"
+#include "words/WordList.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    pivro::TStringList list;
+    list.LoadFromBytes(bytes);
+    pivro::WordList words;
+    words.LoadFromBytes(bytes);
+    words.BuildIndex();
+    FUZZ_CHECK(list.Count() == words.Count());
+    std::size_t total = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const std::string& e = list[i];
+        FUZZ_CHECK(e == words[i]);
+        FUZZ_CHECK(e.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
+        FUZZ_CHECK(words.Contains(e));
+        FUZZ_CHECK(list.IndexOf(e) <= i);
+        std::string changed = e + "#";
+        FUZZ_CHECK(words.Contains(changed) == (list.IndexOf(changed) != -1));
+        total += e.size();
+    }
+    FUZZ_CHECK(total <= size);
+    pivro::TStringList again;
+    again.LoadFromBytes(list.Text());
+    FUZZ_CHECK(again.Entries() == list.Entries());
+    return 0;
+}

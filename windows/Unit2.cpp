@@ -1,0 +1,200 @@
+#include "windows/Unit2.h"
+
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Placement.h"
+#include "platform/gui/Text.h"
+#include "windows/BoardGeometry.h"
+#include "windows/BoardPainter.h"
+#include "windows/ProposalFilter.h"
+#include "windows/Unit1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace pivro {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The client area that the classic frame around an 823 × 671 window leaves.
+constexpr QSize kInitialClientSize(815, 637);
+
+QFont LargeFont() { return PixelFont("MS Sans Serif", 19); }
+
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);  // no background of its own: the board shows around the letters
+    label->setObjectName(name);
+    label->setFont(LargeFont());
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+bool IsEditingKey(int key) {
+    switch (key) {
+    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TForm2::TForm2(ProgramData& program, Notices& notices)
+    : QDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
+    setObjectName("Form2");
+    setWindowTitle("Pivro");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+    setFont(DefaultWindowFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers the whole client area
+
+    Label2 = TextLabel(this, "Label2", "Label2", {56, 16});
+    Label3 = TextLabel(this, "Label3", "Label3", {640, 16});
+    Label1 = TextLabel(this, "Label1", "Mot proposé", {96, 569});
+    Edit1 = new QLineEdit("ABCDEFGHI", this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setFont(LargeFont());
+    Edit1->setGeometry(208, 569, 121, 32);
+    Edit1->setValidator(new ProposalValidator(Edit1));
+    Edit1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    Edit1->installEventFilter(this);
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(352, 572, 105, 29);
+    Button1->setAutoDefault(false);  // neither default nor cancel button
+    Button1->setDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    Image3 = new QLabel(this);
+    Image3->setObjectName("Image3");
+    Image3->setPixmap(QPixmap(":/images/decoration.jpg"));
+    Image3->setGeometry(536, 544, 187, 90);
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(QPixmap(":/images/FLECHE"));
+    Image1->setGeometry(376, 208, 107, 91);
+    Image1->hide();  // only its size counts: the arrow's proportions
+    setTabOrder(Edit1, Button1);
+
+    resize(kInitialClientSize);
+}
+
+int TForm2::ShowModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        CentreOnScreen(this);
+    }
+    const int showing = ++showing_;
+    // Runs inside the modal loop, once the window is visible and before any key reaches it.
+    QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) FormActivate(); }, Qt::QueuedConnection);
+    Edit1->setFocus();
+    return exec();
+}
+
+void TForm2::FormActivate() { game_.FormActivate(); }
+void TForm2::Button1Click() { game_.Button1Click(); }
+
+void TForm2::SetQuestionLabel(const std::string& text) {
+    Label2->setText(FromUtf8(text));
+    Label2->adjustSize();
+}
+
+void TForm2::SetScoreLabel(const std::string& text) {
+    Label3->setText(FromUtf8(text));
+    Label3->adjustSize();
+}
+
+void TForm2::Repaint() { repaint(); }
+std::string TForm2::ProposalText() const { return ToSingleByte(Edit1->text()); }
+void TForm2::ClearProposal() { Edit1->clear(); }
+void TForm2::FocusProposal() { Edit1->setFocus(); }
+
+void TForm2::CloseWithOk() {
+    const int showing = showing_;
+    QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) done(QDialog::Accepted); }, Qt::QueuedConnection);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormResize();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TForm2::FormResize() {
+    const int W = width(), H = height();
+    // The proposal row is placed from the middle, 300 pixels left of the centre, and follows
+    // the bottom edge; the score follows the right edge.
+    Label1->move(Half(W) - 300, Label1->y());
+    Edit1->move(Label1->x() + 132, Edit1->y());
+    Button1->move(Edit1->x() + 144, Button1->y());
+    Image3->move(Button1->x() + 160, Image3->y());
+    Label1->move(Label1->x(), H - 60);
+    Edit1->move(Edit1->x(), Label1->y());
+    Button1->move(Button1->x(), Label1->y());
+    Image3->move(Image3->x(), H - 100);
+    Label3->move(W - 148, Label3->y());
+    if (isVisible()) repaint();
+}
+
+void TForm2::FormPaint() {
+    if (board_.size() != size()) board_ = QImage(size(), QImage::Format_RGB32);
+    if (!data_.BitmapsLoaded) {
+        board_.fill(Qt::white);
+        return;
+    }
+    PaintBoard(board_, data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()},
+               palette().color(QPalette::WindowText));
+}
+
+void TForm2::paintEvent(QPaintEvent*) {
+    FormPaint();
+    QPainter(this).drawImage(0, 0, board_);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Escape does not close the game window; only the close box does.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) return Edit1KeyPress(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TForm2::Edit1KeyPress(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Button1Click();
+        return true;  // the field never inserts the Enter
+    }
+    // The clipboard and undo shortcuts do nothing in the field.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return true;
+    if (IsEditingKey(event->key())) return false;  // Backspace, Delete, arrows, Home, End, Tab
+    const QString text = event->text();
+    if (text.isEmpty()) return false;  // keys that type nothing
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
+    QString accepted;
+    for (QChar ch : text)
+        if (const auto kept = FilterTypedChar(ch); kept && kept->unicode() != 8) accepted += *kept;
+    if (!accepted.isEmpty()) Edit1->insert(accepted);
+    return true;
+}
+
+} // namespace pivro

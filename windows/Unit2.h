@@ -1,0 +1,76 @@
+// Unit2: the game window. It shows the question and score labels, the board and the
+// proposal field, and hands every event of a game to the rules.
+#pragma once
+
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/GameWindow.h"
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pivro {
+
+class Notices;
+struct ProgramData;
+
+class TForm2 : public QDialog, public GameWindow {
+    Q_OBJECT
+public:
+    TForm2(ProgramData& program, Notices& notices);
+
+    // Shows the window modally and starts a game; returns when it closes.
+    int ShowModal();
+
+    const GameState& State() const { return state_; }
+    // The picture the last paint showed (board, tiles and arrow, without the controls).
+    const QImage& BoardImage() const { return board_; }
+
+    // What the rules do with the window.
+    void SetQuestionLabel(const std::string& text) override;
+    void SetScoreLabel(const std::string& text) override;
+    void Repaint() override;
+    std::string ProposalText() const override;
+    void ClearProposal() override;
+    void FocusProposal() override;
+    void CloseWithOk() override;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QLabel* Image1;
+    QLabel* Image3;
+
+public slots:
+    void FormActivate();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormResize();
+    void FormPaint();
+    bool Edit1KeyPress(QKeyEvent* event);
+
+    ProgramData& data_;
+    GameState state_;
+    Game game_;
+    QImage board_;
+    bool shownBefore_ = false;
+    int showing_ = 0;  // counts showings, so a queued request never reaches the next one
+};
+
+extern TForm2* Form2;
+
+} // namespace pivro

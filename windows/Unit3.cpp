@@ -1,0 +1,76 @@
+#include "windows/Unit3.h"
+
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Placement.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace pivro {
+
+TForm3* Form3 = nullptr;
+
+// Thirteen lines, each but the last ending with a blank; the doubled blanks are the text's own.
+const char* const TForm3::kHelpText =
+    "Pivro dispose de deux dictionnaires de mots. Un nommé \n"
+    "\" expert \" comprenant quasiment tous les mots de la \n"
+    "langue française, l'autre nommé \" facile \" comprenant \n"
+    "quelques uns des mots les plus communs de cette langue, \n"
+    "la difficulté est ainsi la proportion de mots pris dans le \n"
+    "dictionnaire \" expert \" (le reste étant pris dans le \"  facile \"). \n"
+    "Ainsi avec une difficulté de 0 % tous les mots seront pris \n"
+    "dans le dictionnaire \"  facile \", avec une difficulté de 100 %, \n"
+    "tous les mots seront pris dans le dictionnaire \" expert \", \n"
+    "enfin, avec une difficulté de 50 % (nommé \"  difficulté \n"
+    "moyenne \"), la moitié des mots sera prise dans le \n"
+    "dictionnaire \" facile \" et l'autre dans le dictionnaire \" \n"
+    "expert\".";
+
+namespace {
+constexpr QSize kClientSize(632, 409);
+}
+
+TForm3::TForm3() : QDialog(nullptr) {
+    setObjectName("Form3");
+    setWindowTitle("Aide sur la difficulté de Pivro");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientSize);
+    setFont(DefaultWindowFont());
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
+    Memo1->setFont(PixelFont("MS Sans Serif", 24));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(QString::fromUtf8(kHelpText));
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(488, 360, 105, 33);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(Memo1, BitBtn1);
+    Memo1->setFocus();
+}
+
+int TForm3::ShowModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        CentreOnScreen(this);
+    }
+    return exec();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;  // no cancel button: Esc does nothing
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pivro

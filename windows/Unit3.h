@@ -1,0 +1,31 @@
+// Unit3: the help window on the difficulty, opened from the settings dialog.
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pivro {
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    TForm3();
+    int ShowModal();
+
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+
+    static const char* const kHelpText;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool shownBefore_ = false;
+};
+
+extern TForm3* Form3;
+
+} // namespace pivro

@@ -1,0 +1,54 @@
+#include "windows/Unit4.h"
+
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Placement.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QWindow>
+
+namespace pivro {
+namespace {
+constexpr QSize kClientSize(350, 161);
+constexpr int kBevel = 10;  // raised outer bevel of the panel
+} // namespace
+
+TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName("Form4");
+    setWindowTitle("Pivro");
+    setFixedSize(kClientSize);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    CentreOnScreen(this);
+}
+
+void TForm4::ShowAndPaint() {
+    show();
+    // Let the window system map it, then paint it now: no event loop runs during the loading.
+    QElapsedTimer waited;
+    waited.start();
+    while (!windowHandle()->isExposed() && waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    repaint();
+    QApplication::processEvents();
+}
+
+void TForm4::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect all = rect();
+    p.fillRect(all, QColor(255, 0, 0));  // Panel1 covers the whole window
+    // Raised bevel: light on the top and left edges, shadow on the bottom and right.
+    const QColor light(255, 255, 255), shadow(128, 128, 128);
+    for (int i = 0; i < kBevel; ++i) {
+        p.setPen(light);
+        p.drawLine(i, i, all.width() - 1 - i, i);
+        p.drawLine(i, i, i, all.height() - 1 - i);
+        p.setPen(shadow);
+        p.drawLine(i, all.height() - 1 - i, all.width() - 1 - i, all.height() - 1 - i);
+        p.drawLine(all.width() - 1 - i, i, all.width() - 1 - i, all.height() - 1 - i);
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(PixelFont("Comic Sans MS", 19));
+    p.drawText(all, Qt::AlignCenter, "Chargement...");
+}
+
+} // namespace pivro

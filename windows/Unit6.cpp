@@ -1,0 +1,173 @@
+#include "windows/Unit6.h"
+
+#include "game/Notices.h"
+#include "platform/Exceptions.h"
+#include "platform/StringList.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Placement.h"
+#include "platform/gui/Text.h"
+#include "settings/StrToInt.h"
+#include "windows/Controls.h"
+#include "windows/Unit3.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace pivro {
+
+TForm6* Form6 = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize(536, 340);
+const QStringList kCounts{"5", "6", "7", "8", "9"};
+
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// The value of a line through StrToInt, or nothing when the line is missing or not a number.
+std::optional<std::int32_t> LineValue(const TStringList& lines, int index) {
+    if (index >= lines.Count()) return std::nullopt;
+    return TryStrToInt(lines[index]);
+}
+
+} // namespace
+
+TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
+    : QDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
+    setObjectName("Form6");
+    setWindowTitle("Paramètres");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientSize);
+    setFont(DefaultWindowFont());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(pal);
+
+    RadioGroup4 = new TRadioGroup(" Nombre de colonnes ", kCounts, this);
+    RadioGroup4->setObjectName("RadioGroup4");
+    RadioGroup4->setGeometry(24, 32, 185, 105);
+    RadioGroup5 = new TRadioGroup(" Nombre de lignes ", kCounts, this);
+    RadioGroup5->setObjectName("RadioGroup5");
+    RadioGroup5->setGeometry(248, 32, 185, 105);
+    Label1 = TextLabel(this, "Label1", "Nombre de questions", {40, 176});
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(160, 176, 121, 21);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), "&Aide", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(64, 232, 65, 25);
+    Label2 = TextLabel(this, "Label2", "Difficulté", {160, 232});
+    Label2->setFont(PixelFont("MS Sans Serif", 16, true));
+    Label2->adjustSize();
+    Label6 = TextLabel(this, "Label6", "", {272, 232});
+    TrackBar1 = new TTrackBar(0, 100, this);
+    TrackBar1->setObjectName("TrackBar1");
+    TrackBar1->setGeometry(32, 264, 337, 33);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(5);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+    Label3 = TextLabel(this, "Label3", "Débutant", {16, 296});
+    Label5 = TextLabel(this, "Label5", "Moyen", {176, 296});
+    Label4 = TextLabel(this, "Label4", "Expert", {352, 296});
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(448, 280, 73, 41);
+    Button1->setFont(PixelFont("Times New Roman", 19));
+    // No default or cancel button: Enter presses only the button that has the focus.
+    for (auto* b : {BitBtn1, Button1}) {
+        b->setDefault(false);
+        b->setAutoDefault(true);
+    }
+    setTabOrder(Button1, RadioGroup4);
+    setTabOrder(RadioGroup4, RadioGroup5);
+    setTabOrder(RadioGroup5, Edit1);
+    setTabOrder(Edit1, TrackBar1);
+    setTabOrder(TrackBar1, BitBtn1);
+
+    connect(TrackBar1, &TTrackBar::Changed, this, &TForm6::TrackBar1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
+    Button1->setFocus();
+}
+
+int TForm6::ShowModal() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        CentreOnScreen(this);
+    }
+    FormShow();
+    return exec();
+}
+
+void TForm6::FormShow() {
+    TrackBar1Change();
+    try {
+        lines_.LoadFromFile(path_);
+    } catch (const Exception&) {
+        Edit1->setText("10");
+        RadioGroup4->SetItemIndex(1);
+        RadioGroup5->SetItemIndex(2);
+        TrackBar1->SetPosition(50);
+        return;
+    }
+    const auto columns = LineValue(lines_, 0);
+    RadioGroup4->SetItemIndex(columns ? *columns - 5 : 1);
+    const auto rows = LineValue(lines_, 1);
+    RadioGroup5->SetItemIndex(rows ? *rows - 5 : 2);
+    Edit1->setText(lines_.Count() > 2 ? FromSingleByte(lines_[2]) : QString("10"));
+    TrackBar1->SetPosition(LineValue(lines_, 3).value_or(50));
+}
+
+void TForm6::TrackBar1Change() {
+    Label6->setText(QString::number(TrackBar1->Position()) + " %");
+    Label6->adjustSize();
+}
+
+void TForm6::Button1Click() {
+    lines_.Clear();
+    if (RadioGroup4->ItemIndex() == -1) {
+        notices_.ShowError("Vous n'avez pas coché de nombre de colonnes !", false, true);
+        return;
+    }
+    lines_.Add(std::to_string(RadioGroup4->ItemIndex() + 5));
+    if (RadioGroup5->ItemIndex() == -1) {
+        notices_.ShowError("Vous n'avez pas coché de nombre de lignes !", false, true);
+        return;
+    }
+    lines_.Add(std::to_string(RadioGroup5->ItemIndex() + 5));
+    const std::string count = ToSingleByte(Edit1->text());
+    const auto value = TryStrToInt(count);
+    if (!value || *value < 1 || *value > 100) {
+        notices_.ShowError("Le nombre de question doit être un nombre entre 1 et 100 !", false, true);
+        return;
+    }
+    lines_.Add(count);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
+    lines_.Add(std::to_string(TrackBar1->Position()));
+    try {
+        lines_.SaveToFile(path_);
+    } catch (const Exception&) {
+        notices_.ShowError("Impossible d'enregistrer les paramètres !", false, true);
+    }
+    accept();
+}
+
+void TForm6::BitBtn1Click() { Form3->ShowModal(); }
+
+void TForm6::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;  // no cancel button: Esc does nothing
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pivro

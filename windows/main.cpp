@@ -1,0 +1,12 @@
+// The executable: start-up and the event loop, with the word lists built into it.
+#include "platform/Streams.h"
+#include "windows/Project1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const pivro::QtResourceLookup words(":/words/");
+    pivro::Project1(words);
+    return 0;  // the program has no exit code of its own
+}
