@@ -1,0 +1,226 @@
+// The board picture, checked pixel by pixel at fixed sizes.
+#include "platform/gui/Fonts.h"
+#include "windows/BoardGeometry.h"
+#include "windows/BoardPainter.h"
+
+#include <QtTest>
+
+using namespace pivro;
+using namespace pivro::BoardColours;
+
+namespace {
+
+constexpr QRgb kUnpainted = 0xFFFF00FF;
+
+struct Board {
+    QImage arrow{":/images/FLECHE"};
+    QImage tile{":/images/FOND"};
+    GameParameters params{6, 7, 10, 50};
+    GameState state;
+
+    QImage Render(QSize size, const QImage* arrowOverride = nullptr) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(kUnpainted);
+        PaintBoard(image, params, state, {arrowOverride ? *arrowOverride : arrow, tile});
+        return image;
+    }
+};
+
+void Save(const QImage& image, const char* name) {
+    image.save(QDir(QDir::tempPath()).filePath(QString("pivro-%1.png").arg(name)));
+}
+
+} // namespace
+
+class TestBoardPainter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tilesCoverTheWholeClientArea_data();
+    void tilesCoverTheWholeClientArea();
+    void gridLinesAndDoubleEdges();
+    void redCellFillsUpToItsLines();
+    void redCellIsNarrowerInTheLastColumnAndRow();
+    void yellowDiscStaysInsideItsCell();
+    void letterIsDrawnInsideItsCell();
+    void arrowWhiteIsNotDrawn();
+    void cellsOutsideTheBoardAreIgnored();
+    void tinyWindowsDrawWithoutFailing_data();
+    void tinyWindowsDrawWithoutFailing();
+};
+
+void TestBoardPainter::initTestCase() {
+    InstallFontSubstitutions();
+    Board b;
+    QCOMPARE(b.arrow.size(), QSize(107, 91));
+    QCOMPARE(b.tile.size(), QSize(80, 80));
+    QCOMPARE(b.arrow.pixel(0, 90), 0xFFFFFFFFu);  // the transparent colour: white
+}
+
+void TestBoardPainter::tilesCoverTheWholeClientArea_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("815 x 637") << QSize(815, 637);
+    QTest::newRow("odd 333 x 777") << QSize(333, 777);
+}
+
+void TestBoardPainter::tilesCoverTheWholeClientArea() {
+    QFETCH(QSize, size);
+    Board b;
+    const QImage image = b.Render(size);
+    QCOMPARE(image.size(), size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (image.pixel(x, y) == kUnpainted) QFAIL(qPrintable(QString("unpainted pixel at %1,%2").arg(x).arg(y)));
+    // Tiles are laid at their own size from the top-left corner.
+    QCOMPARE(image.pixel(80 + 5, 80 + 5), b.tile.pixel(5, 5));
+    QCOMPARE(image.pixel(160 + 7, 11), b.tile.pixel(7, 11));
+}
+
+void TestBoardPainter::gridLinesAndDoubleEdges() {
+    Board b;
+    const QImage image = b.Render({800, 600});
+    QCOMPARE(image.size(), QSize(800, 600));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    for (int k = 0; k <= 6; ++k)
+        for (int y = g.T; y < g.B; ++y) QCOMPARE(image.pixel(g.L + k * g.c, y), kBlack);
+    for (int k = 0; k <= 7; ++k)
+        for (int x = g.L; x < g.R; ++x) QCOMPARE(image.pixel(x, g.T + k * g.c), kBlack);
+    // The outline's right and bottom edges sit one pixel inside the last lines.
+    for (int y = g.T; y < g.B; ++y) QCOMPARE(image.pixel(g.R - 1, y), kBlack);
+    for (int x = g.L; x < g.R; ++x) QCOMPARE(image.pixel(x, g.B - 1), kBlack);
+    // An empty cell is sky blue inside (row 2 is empty at the start of a question).
+    QCOMPARE(image.pixel(g.L + g.c + 5, g.T + g.c + 5), kSkyBlue);
+}
+
+void TestBoardPainter::redCellFillsUpToItsLines() {
+    Board b;
+    b.state.CellMarks[1][2] = mkWellPlaced;  // column 2, row 3, holding a space
+    const QImage image = b.Render({800, 600});
+    QCOMPARE(image.size(), QSize(800, 600));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const int x0 = g.L + g.c, y0 = g.T + 2 * g.c;
+    for (int y = y0 + 1; y <= y0 + g.c - 1; ++y)
+        for (int x = x0 + 1; x <= x0 + g.c - 1; ++x) QCOMPARE(image.pixel(x, y), kRed);
+    for (int k = 0; k <= g.c; ++k) {
+        QCOMPARE(image.pixel(x0 + k, y0), kBlack);
+        QCOMPARE(image.pixel(x0, y0 + k), kBlack);
+        QCOMPARE(image.pixel(x0 + g.c, y0 + k), kBlack);
+    }
+    QCOMPARE(image.pixel(x0 + g.c + 1, y0 + 5), kSkyBlue);  // the neighbour is untouched
+}
+
+void TestBoardPainter::redCellIsNarrowerInTheLastColumnAndRow() {
+    Board b;
+    b.state.CellMarks[5][6] = mkWellPlaced;  // last column, last row
+    const QImage image = b.Render({800, 600});
+    QCOMPARE(image.size(), QSize(800, 600));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const int x0 = g.L + 5 * g.c, y0 = g.T + 6 * g.c;
+    QCOMPARE(image.pixel(x0 + g.c - 2, y0 + 5), kRed);
+    QCOMPARE(image.pixel(x0 + g.c - 1, y0 + 5), kBlack);
+    QCOMPARE(image.pixel(x0 + 5, y0 + g.c - 2), kRed);
+    QCOMPARE(image.pixel(x0 + 5, y0 + g.c - 1), kBlack);
+}
+
+void TestBoardPainter::yellowDiscStaysInsideItsCell() {
+    Board b;
+    b.state.CellMarks[2][0] = mkMisplaced;
+    const QImage image = b.Render({800, 600});
+    QCOMPARE(image.size(), QSize(800, 600));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const int x0 = g.L + 2 * g.c, y0 = g.T;
+    QCOMPARE(image.pixel(x0 + g.c / 2, y0 + g.c / 2), kYellow);
+    QCOMPARE(image.pixel(x0 + 1, y0 + g.c / 2), kYellow);          // reaches the cell's inside edges
+    QCOMPARE(image.pixel(x0 + g.c - 2, y0 + g.c / 2), kYellow);
+    QCOMPARE(image.pixel(x0 + 1, y0 + 1), kSkyBlue);               // but not its corners
+    QCOMPARE(image.pixel(x0 + g.c - 2, y0 + g.c - 2), kSkyBlue);
+    QCOMPARE(image.pixel(x0, y0 + g.c / 2), kBlack);               // the lines stay black
+}
+
+void TestBoardPainter::letterIsDrawnInsideItsCell() {
+    Board b;
+    b.state.CellLetters[3][1] = 'W';
+    const QImage with = b.Render({800, 600});
+    b.state.CellLetters[3][1] = ' ';
+    const QImage without = b.Render({800, 600});
+    QCOMPARE(with.size(), QSize(800, 600));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const QRect cell(g.L + 3 * g.c + 1, g.T + g.c + 1, g.c - 1, g.c - 1);
+    int dark = 0;
+    QRect glyph;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (!cell.contains(x, y)) {
+                Save(with, "letter-actual");
+                QFAIL(qPrintable(QString("letter pixel outside its cell at %1,%2").arg(x).arg(y)));
+            }
+            glyph |= QRect(x, y, 1, 1);
+            if (qGray(with.pixel(x, y)) < 64) ++dark;
+        }
+    QVERIFY(dark > 30);
+    // Centred: as much room on the left as on the right, within a couple of pixels.
+    QVERIFY(qAbs((glyph.left() - cell.left()) - (cell.right() - glyph.right())) <= 3);
+    QVERIFY(glyph.height() > (g.c - 14) / 2);
+}
+
+void TestBoardPainter::arrowWhiteIsNotDrawn() {
+    Board b;
+    b.state.CurrentRow = 3;
+    const QImage image = b.Render({800, 600});
+    QImage blankArrow(107, 91, QImage::Format_RGB32);
+    blankArrow.fill(Qt::white);
+    const QImage tilesOnly = b.Render({800, 600}, &blankArrow);
+    QCOMPARE(image.size(), QSize(800, 600));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 3);
+    int drawn = 0, skipped = 0;
+    const int dw = g.arrow.right - g.arrow.left, dh = g.arrow.bottom - g.arrow.top;
+    for (int y = g.arrow.top; y < g.arrow.bottom; ++y)
+        for (int x = g.arrow.left; x < g.arrow.right; ++x) {
+            const QRgb source = b.arrow.pixel((x - g.arrow.left) * 107 / dw, (y - g.arrow.top) * 91 / dh) | 0xFF000000;
+            if (source == 0xFFFFFFFF) {
+                QCOMPARE(image.pixel(x, y), tilesOnly.pixel(x, y));
+                ++skipped;
+            } else {
+                QCOMPARE(image.pixel(x, y), source);
+                ++drawn;
+            }
+        }
+    QVERIFY(drawn > 500);
+    QVERIFY(skipped > 200);
+    // Nothing of the arrow outside its rectangle.
+    QCOMPARE(image.pixel(g.arrow.left - 1, g.arrow.top + 20), tilesOnly.pixel(g.arrow.left - 1, g.arrow.top + 20));
+}
+
+void TestBoardPainter::cellsOutsideTheBoardAreIgnored() {
+    Board b;
+    const QImage clean = b.Render({800, 600});
+    b.state.CellMarks[6][0] = mkWellPlaced;  // column 7 of a 6-column board
+    b.state.CellMarks[0][7] = mkMisplaced;   // row 8 of a 7-row board
+    b.state.CellLetters[8][8] = 'X';
+    QCOMPARE(b.Render({800, 600}), clean);
+}
+
+void TestBoardPainter::tinyWindowsDrawWithoutFailing_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1 x 1") << QSize(1, 1);
+    QTest::newRow("height under 200") << QSize(800, 150);
+    QTest::newRow("c of 10") << QSize(100, 600);
+    QTest::newRow("c of 15") << QSize(155, 600);
+    QTest::newRow("very wide, short") << QSize(3000, 201);
+}
+
+void TestBoardPainter::tinyWindowsDrawWithoutFailing() {
+    QFETCH(QSize, size);
+    Board b;
+    for (auto& col : b.state.CellMarks) col.fill(mkWellPlaced);
+    for (auto& col : b.state.CellLetters) col.fill('M');
+    b.state.CellMarks[1][1] = mkMisplaced;
+    const QImage image = b.Render(size);
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.pixel(0, 0) != kUnpainted);
+}
+
+QTEST_MAIN(TestBoardPainter)
+#include "tst_board_painter.moc"
