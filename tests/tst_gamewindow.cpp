@@ -1,0 +1,259 @@
+// The game window: key filter, paste, layout, one game start per showing, closing.
+#include "game/headless/RecordingNotices.h"
+#include "platform/gui/Fonts.h"
+#include "support/ModalDriver.h"
+#include "support/TestLists.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace pivro;
+
+namespace {
+
+// Program data as the main window would load it, with one answer possible: TABLE.
+std::unique_ptr<ProgramData> MakeData(GameParameters params) {
+    auto data = std::make_unique<ProgramData>();
+    data->Parameters = params;
+    data->Lists = MakeLists(5, {"BALLE", "TABLE", "TRAIN"}, {"TABLE"});
+    data->Random = std::make_unique<SeededRandom>(1);
+    data->ArrowBitmap = QImage(":/images/FLECHE");
+    data->BackgroundBitmap = QImage(":/images/FOND");
+    data->BitmapsLoaded = true;
+    return data;
+}
+
+struct Window {
+    std::unique_ptr<ProgramData> data;
+    RecordingNotices notices;
+    std::unique_ptr<TForm2> form;
+    explicit Window(GameParameters p = {5, 7, 3, 0}) : data(MakeData(p)), form(std::make_unique<TForm2>(*data, notices)) {}
+    QStringList Texts() const {
+        QStringList t;
+        for (const auto& n : notices.shown) t << QString::fromStdString(n.text);
+        return t;
+    }
+};
+
+} // namespace
+
+class TestGameWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void createdAsLaidOut();
+    void keyFilter_data();
+    void keyFilter();
+    void pastedTextIsFiltered();
+    void enterOnAnEmptyFieldCostsARow();
+    void layoutFollowsTheClientSize_data();
+    void layoutFollowsTheClientSize();
+    void oneGameStartPerShowing();
+    void closingMidGameAbandonsItAndTheNextShowingStartsAfresh();
+    void wholeGameEndsWithOk();
+    void zeroQuestionsOpensShowsFiniAndCloses();
+    void boardShowsTheStateAfterAProposal();
+};
+
+void TestGameWindow::createdAsLaidOut() {
+    Window w;
+    TForm2& f = *w.form;
+    QCOMPARE(f.windowTitle(), QString("Pivro"));
+    QCOMPARE(f.size(), QSize(815, 637));
+    QCOMPARE(f.Label1->text(), QString("Mot proposé"));
+    QCOMPARE(f.Label2->pos(), QPoint(56, 16));
+    QCOMPARE(f.Label2->font().pixelSize(), 19);
+    QCOMPARE(f.Edit1->text(), QString("ABCDEFGHI"));
+    QCOMPARE(f.Edit1->size(), QSize(121, 32));
+    QCOMPARE(f.Button1->text(), QString("OK"));
+    QCOMPARE(f.Button1->size(), QSize(105, 29));
+    QCOMPARE(f.Image3->size(), QSize(187, 90));
+    QCOMPARE(f.Image1->size(), QSize(107, 91));
+    QVERIFY(f.Image1->isHidden());
+    QCOMPARE(f.Edit1->nextInFocusChain(), static_cast<QWidget*>(f.Button1));
+    QVERIFY(!f.Button1->isDefault() && !f.Button1->autoDefault());
+}
+
+void TestGameWindow::keyFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("small letters become capitals") << "table" << "TABLE";
+    QTest::newRow("capitals pass") << "TaBlE" << "TABLE";
+    QTest::newRow("accented letter dropped") << "t\u00e9l" << "TL";
+    QTest::newRow("digit dropped") << "a1b" << "AB";
+    QTest::newRow("space dropped") << "a b" << "AB";
+    QTest::newRow("hyphen and apostrophe dropped") << "a-b'c" << "ABC";
+    QTest::newRow("more letters than the word") << "abcdefghijkl" << "ABCDEFGHIJKL";
+}
+
+void TestGameWindow::keyFilter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    Window w;
+    w.form->show();
+    w.form->Edit1->clear();
+    w.form->Edit1->setFocus();
+    for (QChar ch : typed) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(w.form->Edit1, ch.toLatin1());
+        } else {  // a key of a French keyboard that types an accented letter
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w.form->Edit1, &press);
+        }
+    }
+    QCOMPARE(w.form->Edit1->text(), field);
+    QVERIFY(w.notices.shown.empty());
+}
+
+void TestGameWindow::pastedTextIsFiltered() {
+    Window w;
+    w.form->show();
+    TForm2& f = *w.form;
+    f.Edit1->clear();
+    QGuiApplication::clipboard()->setText("ta-b le1\u00e9");
+    f.Edit1->paste();  // the context menu's Paste and Shift+Insert
+    QCOMPARE(f.Edit1->text(), QString("TABLE"));
+    // Ctrl+V and the other clipboard and undo shortcuts do nothing.
+    f.Edit1->setText("AB");
+    f.Edit1->setCursorPosition(2);
+    QTest::keyClick(f.Edit1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.Edit1->text(), QString("AB"));
+    QTest::keyClick(f.Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.Edit1->text(), QString("AB"));
+    // Backspace deletes the character before the cursor.
+    QTest::keyClick(f.Edit1, Qt::Key_Backspace);
+    QCOMPARE(f.Edit1->text(), QString("A"));
+}
+
+void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
+    Window w;
+    WhenModal([&](QWidget*) {
+        QCOMPARE(w.form->State().CurrentRow, 0);
+        QCOMPARE(w.form->Edit1->text(), QString());
+        QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        QCOMPARE(w.form->State().CurrentRow, 1);
+        QCOMPARE(w.form->Edit1->text(), QString());  // Enter is never inserted
+        w.form->close();
+    });
+    w.form->ShowModal();
+    QCOMPARE(w.Texts(), QStringList{"Erreur !\n\nVotre mot n'est pas de la bonne taille !\n\nVous perdez donc une ligne tant pis pour vous !"});
+}
+
+void TestGameWindow::layoutFollowsTheClientSize_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QList<int>>("expected");  // Label1 x,y  Edit1 x,y  Button1 x,y  Image3 x,y  Label3 x
+    QTest::newRow("815 x 637") << QSize(815, 637) << QList<int>{107, 577, 239, 577, 383, 577, 543, 537, 667};
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QList<int>{212, 708, 344, 708, 488, 708, 648, 668, 876};
+    QTest::newRow("narrow 401 x 300") << QSize(401, 300) << QList<int>{-100, 240, 32, 240, 176, 240, 336, 200, 253};
+}
+
+void TestGameWindow::layoutFollowsTheClientSize() {
+    QFETCH(QSize, client);
+    QFETCH(QList<int>, expected);
+    Window w;
+    w.form->show();
+    w.form->resize(client);
+    QTRY_COMPARE(w.form->size(), client);
+    TForm2& f = *w.form;
+    QCOMPARE((QList<int>{f.Label1->x(), f.Label1->y(), f.Edit1->x(), f.Edit1->y(), f.Button1->x(), f.Button1->y(),
+                         f.Image3->x(), f.Image3->y(), f.Label3->x()}),
+             expected);
+    QCOMPARE(f.Label2->pos(), QPoint(56, 16));
+    QCOMPARE(f.Label3->y(), 16);
+    QCOMPARE(f.Edit1->size(), QSize(121, 32));
+}
+
+void TestGameWindow::oneGameStartPerShowing() {
+    Window w;
+    int questionWhenChecked = -1;
+    WhenModal([&](QWidget*) {
+        TForm2& f = *w.form;
+        QTest::keyClicks(f.Edit1, "balle");
+        QTest::keyClick(f.Edit1, Qt::Key_Return);
+        // Activation events (a notice closed, another program and back) start nothing.
+        QApplication::sendEvent(&f, new QEvent(QEvent::WindowActivate));
+        f.activateWindow();
+        QApplication::processEvents();
+        questionWhenChecked = f.State().QuestionNumber;
+        QCOMPARE(f.State().CurrentRow, 1);
+        QCOMPARE(f.Label2->text(), QString("Question n°1"));
+        f.close();
+    });
+    QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
+    QCOMPARE(questionWhenChecked, 1);
+}
+
+void TestGameWindow::closingMidGameAbandonsItAndTheNextShowingStartsAfresh() {
+    Window w;
+    WhenModal([&](QWidget*) {
+        QTest::keyClicks(w.form->Edit1, "table");
+        QTest::keyClick(w.form->Edit1, Qt::Key_Return);  // won: question 2, 650 points
+        QCOMPARE(w.form->Label3->text(), QString("Score : 650 Pts"));
+        QCOMPARE(w.form->Label2->text(), QString("Question n°2"));
+        w.form->close();
+    });
+    const QPoint where(40, 30);
+    QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
+    w.form->move(where);
+    w.form->resize(700, 500);
+    w.notices.shown.clear();
+    QString label2, label3;
+    WhenModal([&](QWidget*) {
+        label2 = w.form->Label2->text();
+        label3 = w.form->Label3->text();
+        QCOMPARE(w.form->size(), QSize(700, 500));  // as large as it was left
+        w.form->close();
+    });
+    w.form->ShowModal();
+    QCOMPARE(label2, QString("Question n°1"));
+    QCOMPARE(label3, QString("Score : 0 Pts"));
+    QVERIFY(w.notices.shown.empty());
+}
+
+void TestGameWindow::wholeGameEndsWithOk() {
+    Window w({5, 5, 2, 0});
+    WhenModal([&](QWidget*) {
+        for (int q = 0; q < 2; ++q) {
+            QTest::keyClicks(w.form->Edit1, "table");
+            QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        }
+    });
+    QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
+    QCOMPARE(w.Texts(), (QStringList{"Gagné !", "Gagné !", "Fini !"}));
+    QCOMPARE(w.form->Label3->text(), QString("Score : 900 Pts"));
+    QVERIFY(!w.form->isVisible());
+}
+
+void TestGameWindow::zeroQuestionsOpensShowsFiniAndCloses() {
+    Window w({5, 5, 0, 0});
+    QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
+    QCOMPARE(w.Texts(), QStringList{"Fini !"});
+    QCOMPARE(w.form->Label3->text(), QString("Score : 0 Pts"));
+}
+
+void TestGameWindow::boardShowsTheStateAfterAProposal() {
+    Window w;
+    QImage shown;
+    WhenModal([&](QWidget*) {
+        QTest::keyClicks(w.form->Edit1, "balle");
+        QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        shown = w.form->BoardImage();
+        w.form->close();
+    });
+    w.form->ShowModal();
+    QCOMPARE(shown.size(), QSize(815, 637));
+    // 815 x 637, 5 x 7: c = 62, L = 252, T = 74. Row 1: B yellow, A red; row 2 pre-filled.
+    const int c = 62, L = 252, T = 74;
+    QCOMPARE(shown.pixel(L + c / 2, T + 3), 0xFFFFFF00u);          // yellow disc in column 1
+    QCOMPARE(shown.pixel(L + c + 3, T + 3), 0xFFFF0000u);          // red in column 2
+    QCOMPARE(shown.pixel(L + 2 * c + c / 2, T + c + 3), 0xFFA6CAF0u);  // row 2, column 3 empty
+    QCOMPARE(shown.pixel(L + 3, T + c + 3), 0xFFFF0000u);          // row 2, T pre-filled in red
+}
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_gamewindow.moc"

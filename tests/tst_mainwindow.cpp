@@ -1,0 +1,204 @@
+// Start-up and the main window: layout, loading, the fatal path and the settings read at
+// every game start.
+#include "game/headless/RecordingNotices.h"
+#include "platform/Streams.h"
+#include "platform/gui/Fonts.h"
+#include "support/ModalDriver.h"
+#include "windows/Project1.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit6.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pivro;
+
+namespace {
+
+// The built-in lists, with one name missing if asked, noting whether the splash window
+// was on screen whenever a list was opened.
+class WatchedLookup : public ResourceLookup {
+public:
+    explicit WatchedLookup(std::string missing = {}) : missing_(std::move(missing)) {}
+    mutable int opened = 0;
+    mutable int openedWithSplashVisible = 0;
+    std::unique_ptr<TStream> Open(const std::string& name) const override {
+        ++opened;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Form4" && w->isVisible()) ++openedWithSplashVisible;
+        return name == missing_ ? nullptr : real_.Open(name);
+    }
+
+private:
+    QtResourceLookup real_{":/words/"};
+    std::string missing_;
+};
+
+void WriteSettings(const QByteArray& bytes) {
+    QFile f(QString::fromStdString(Form1->Data().SettingsPath));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void laidOutAsDesigned();
+    void creationLoadsTheData();
+    void focusIsOnCommencerAtEveryShow();
+    void eachGameReadsTheSettingsFileAgain();
+    void settingsButtonOpensTheDialog();
+    void startUpShowsSplashThenMainWindowAndEndsWithIt();
+    void missingListIsFatalAndEndsWithoutAGame();
+
+private:
+    QTemporaryDir config_;
+    RecordingNotices notices_;
+    WatchedLookup lookup_;
+};
+
+void TestMainWindow::initTestCase() {
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    InstallFontSubstitutions();
+    Form1 = new TForm1(lookup_, notices_);
+    Form6 = new TForm6(notices_, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
+    Form2 = new TForm2(Form1->Data(), notices_);
+    Form3 = new TForm3;
+}
+
+void TestMainWindow::cleanupTestCase() {
+    delete Form3;
+    delete Form2;
+    delete Form6;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void TestMainWindow::laidOutAsDesigned() {
+    TForm1& f = *Form1;
+    QCOMPARE(f.windowTitle(), QString("Pivro"));
+    QCOMPARE(f.size(), QSize(443, 394));
+    QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
+    QCOMPARE(f.Image1->geometry(), QRect(0, 0, 445, 100));
+    QCOMPARE(f.Image2->geometry(), QRect(0, 96, 444, 250));
+    QVERIFY(f.Label1->text().startsWith("Version 3.3 Réseau"));
+    QCOMPARE(f.Label1->pos(), QPoint(8, 364));
+    QVERIFY(f.Label1->geometry().right() < f.Button2->x());
+    QCOMPARE(f.Button2->text(), QString("Paramètres"));
+    QCOMPARE(f.Button2->geometry(), QRect(208, 358, 75, 25));
+    QCOMPARE(f.Button3->text(), QString("Commencer"));
+    QCOMPARE(f.Button3->geometry(), QRect(304, 352, 121, 33));
+    QCOMPARE(f.Button3->font().pixelSize(), 16);
+    QCOMPARE(f.font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(f.font()).family(), QString("Liberation Sans"));
+    QCOMPARE(f.Button2->nextInFocusChain(), static_cast<QWidget*>(f.Button3));
+    const QImage shot = f.grab().toImage();
+    QCOMPARE(shot.pixelColor(440, 390), QColor(255, 0, 0));  // the red ground
+    QVERIFY(shot.pixelColor(220, 5).red() > 200);            // the banner's red
+}
+
+void TestMainWindow::creationLoadsTheData() {
+    ProgramData& d = Form1->Data();
+    QVERIFY(QString::fromStdString(d.SettingsPath).endsWith("/Kerlin'Soft/Pivro/paramètres.txt"));
+    QVERIFY(QFileInfo(config_.path() + "/Kerlin'Soft/Pivro").isDir());
+    QVERIFY(d.SettingsLines);
+    for (int n = 5; n <= 9; ++n) QVERIFY(d.Lists.Expert[n]->Count() > 0 && d.Lists.Easy[n]->Count() > 0);
+    QVERIFY(d.BitmapsLoaded);
+    QCOMPARE(d.ArrowBitmap.size(), QSize(107, 91));
+    QCOMPARE(d.BackgroundBitmap.size(), QSize(80, 80));
+    QCOMPARE(lookup_.opened, 10);
+    QVERIFY(notices_.shown.empty());
+}
+
+void TestMainWindow::focusIsOnCommencerAtEveryShow() {
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Button3));
+    Form1->Button2->setFocus();
+    Form1->hide();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->Button3));  // given the focus once active
+}
+
+void TestMainWindow::eachGameReadsTheSettingsFileAgain() {
+    Form1->show();
+    auto playAndClose = [] {
+        GameParameters seen;
+        WhenModal([&](QWidget*) {
+            seen = Form1->Data().Parameters;
+            Form2->close();
+        }, Form1);
+        Form1->Button3Click();
+        return seen;
+    };
+    WriteSettings("8\r\n5\r\n3\r\n20\r\n");
+    QCOMPARE(playAndClose(), (GameParameters{8, 5, 3, 20}));
+    WriteSettings("9\r\n9\r\n100\r\n100\r\n");
+    QCOMPARE(playAndClose(), (GameParameters{9, 9, 100, 100}));
+    QFile::remove(QString::fromStdString(Form1->Data().SettingsPath));
+    QCOMPARE(playAndClose(), GameParameters{});
+}
+
+void TestMainWindow::settingsButtonOpensTheDialog() {
+    Form1->show();
+    QString title;
+    WhenModal([&](QWidget* w) {
+        title = w->windowTitle();
+        w->close();
+    }, Form1);
+    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QCOMPARE(title, QString("Paramètres"));
+    Form1->hide();
+}
+
+void TestMainWindow::startUpShowsSplashThenMainWindowAndEndsWithIt() {
+    cleanupTestCase();
+    WatchedLookup lookup;
+    bool mainShown = false;
+    bool splashGone = false;
+    QTimer::singleShot(200, [&] {
+        mainShown = Form1 && Form1->isVisible();
+        splashGone = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Form4" && w->isVisible()) splashGone = false;
+        if (Form1) Form1->close();  // closing the main window ends the program
+    });
+    Project1(lookup);
+    QVERIFY(mainShown);
+    QVERIFY(splashGone);
+    QCOMPARE(lookup.openedWithSplashVisible, 10);
+    QVERIFY(Form1 == nullptr && Form2 == nullptr);
+}
+
+void TestMainWindow::missingListIsFatalAndEndsWithoutAGame() {
+    WatchedLookup lookup("F7");
+    QStringList seen;
+    int dialogs = 0;
+    std::function<void(QWidget*)> answer = [&](QWidget* w) {
+        ++dialogs;
+        seen << w->windowTitle() << w->findChild<QLabel*>("noticeText")->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+        WhenModal(answer);  // a second notice would be answered and counted too
+    };
+    WhenModal(answer);
+    QTimer::singleShot(4000, [] { QCoreApplication::exit(99); });  // in case it did not end
+    QElapsedTimer t;
+    t.start();
+    Project1(lookup);
+    QVERIFY(t.elapsed() < 3500);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(seen, (QStringList{"Erreur", "Erreur fatale !\nRessource F7 non trouvée"}));
+    QCOMPARE(lookup.opened, 6);  // E5 F5 E6 F6 E7 F7: lengths 8 and 9 never attempted
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
