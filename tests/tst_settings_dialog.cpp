@@ -1,0 +1,352 @@
+// The settings dialog and the difficulty help window.
+#include "game/headless/RecordingNotices.h"
+#include "platform/StringList.h"
+#include "platform/gui/Fonts.h"
+#include "support/ModalDriver.h"
+#include "windows/Controls.h"
+#include "windows/Unit3.h"
+#include "windows/Unit6.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pivro;
+
+namespace {
+
+struct Dialog {
+    QTemporaryDir dir;
+    std::string path = (dir.path() + "/paramètres.txt").toStdString();
+    TStringList lines;
+    RecordingNotices notices;
+    TForm6 form{notices, lines, path};
+
+    void Write(const QByteArray& bytes) {
+        QFile f(QString::fromStdString(path));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray File() const {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    QStringList Texts() const {
+        QStringList t;
+        for (const auto& n : notices.shown) t << QString::fromStdString(n.text);
+        return t;
+    }
+    // Presses OK the way the player does; returns whether the dialog closed.
+    bool PressOk() {
+        form.setResult(-1);
+        form.Button1Click();
+        return form.result() == QDialog::Accepted;
+    }
+};
+
+const QString kColumns = "Erreur !\nVous n'avez pas coché de nombre de colonnes !";
+const QString kRows = "Erreur !\nVous n'avez pas coché de nombre de lignes !";
+const QString kCount = "Erreur !\nLe nombre de question doit être un nombre entre 1 et 100 !";
+
+} // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void laidOutAsDesigned();
+    void openingFillsTheControls_data();
+    void openingFillsTheControls();
+    void questionCount_data();
+    void questionCount();
+    void checksComeInOrder();
+    void refusedThenCorrected();
+    void closeBoxWritesNothing();
+    void unwritableFolderReportsAndCloses();
+    void controlsClamp();
+    void sliderKeysAndLabel();
+    void helpTextIsExact();
+    void enterInTheHelpTextInsertsALineBreak();
+    void helpOpensFromTheDialog();
+};
+
+void TestSettingsDialog::initTestCase() {
+    InstallFontSubstitutions();
+    Form3 = new TForm3;
+}
+
+void TestSettingsDialog::cleanupTestCase() {
+    delete Form3;
+    Form3 = nullptr;
+}
+
+void TestSettingsDialog::laidOutAsDesigned() {
+    Dialog d;
+    TForm6& f = d.form;
+    QCOMPARE(f.windowTitle(), QString("Paramètres"));
+    QCOMPARE(f.size(), QSize(536, 340));
+    QCOMPARE(f.palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(f.RadioGroup4->title(), QString(" Nombre de colonnes "));
+    QCOMPARE(f.RadioGroup5->title(), QString(" Nombre de lignes "));
+    QCOMPARE(f.RadioGroup4->geometry(), QRect(24, 32, 185, 105));
+    QCOMPARE(f.Label1->text(), QString("Nombre de questions"));
+    QCOMPARE(f.Edit1->geometry(), QRect(160, 176, 121, 21));
+    QCOMPARE(f.BitBtn1->text(), QString("&Aide"));
+    QVERIFY(!f.BitBtn1->icon().isNull());
+    QCOMPARE(f.Label2->text(), QString("Difficulté"));
+    QVERIFY(f.Label2->font().bold());
+    QCOMPARE(f.TrackBar1->minimum(), 0);
+    QCOMPARE(f.TrackBar1->maximum(), 100);
+    QCOMPARE(f.TrackBar1->tickInterval(), 5);
+    QCOMPARE(f.TrackBar1->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(f.Label3->text(), QString("Débutant"));
+    QCOMPARE(f.Label5->text(), QString("Moyen"));
+    QCOMPARE(f.Label4->text(), QString("Expert"));
+    QCOMPARE(f.Button1->geometry(), QRect(448, 280, 73, 41));
+    QCOMPARE(QFontInfo(f.Button1->font()).family(), QString("Liberation Serif"));
+    QVERIFY(!f.Button1->isDefault() && !f.BitBtn1->isDefault());
+    // Tab order: OK, columns, rows, count, slider, help.
+    auto nextStop = [](QWidget* w) {
+        do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+        return w;
+    };
+    QWidget* stop = nextStop(f.Button1);
+    QVERIFY(f.RadioGroup4->isAncestorOf(stop));
+    while (f.RadioGroup4->isAncestorOf(stop)) stop = nextStop(stop);
+    QVERIFY(f.RadioGroup5->isAncestorOf(stop));
+    while (f.RadioGroup5->isAncestorOf(stop)) stop = nextStop(stop);
+    QCOMPARE(stop, static_cast<QWidget*>(f.Edit1));
+    QCOMPARE(nextStop(stop), static_cast<QWidget*>(f.TrackBar1));
+    QCOMPARE(nextStop(f.TrackBar1), static_cast<QWidget*>(f.BitBtn1));
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Button1));
+}
+
+void TestSettingsDialog::openingFillsTheControls_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("slider");
+    QTest::newRow("no file") << QByteArray() << 1 << 2 << "10" << 50;
+    QTest::newRow("12, 4, abc, 150") << QByteArray("12\r\n4\r\nabc\r\n150\r\n") << 4 << -1 << "abc" << 100;
+    QTest::newRow("8 and 5 only") << QByteArray("8\r\n5\r\n") << 3 << 0 << "10" << 50;
+    QTest::newRow("count kept as stored") << QByteArray("5\r\n9\r\n $C\r\n-20\r\n") << 0 << 4 << " $C" << 0;
+    QTest::newRow("bad first line alone") << QByteArray("x\r\n6\r\n7\r\n8\r\n") << 1 << 1 << "7" << 8;
+}
+
+void TestSettingsDialog::openingFillsTheControls() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QString, count);
+    QFETCH(int, slider);
+    Dialog d;
+    if (!file.isEmpty()) d.Write(file);
+    d.form.RadioGroup4->SetItemIndex(3);  // leftovers of an earlier opening
+    d.form.Edit1->setText("old");
+    d.form.FormShow();
+    QCOMPARE(d.form.RadioGroup4->ItemIndex(), columns);
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), rows);
+    QCOMPARE(d.form.Edit1->text(), count);
+    QCOMPARE(d.form.TrackBar1->Position(), slider);
+    QCOMPARE(d.form.Label6->text(), QString("%1 %").arg(slider));
+    QVERIFY(d.notices.shown.empty());
+}
+
+void TestSettingsDialog::questionCount_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("100") << "100" << true;
+    QTest::newRow("blank then 12") << " 12" << true;
+    QTest::newRow("+12") << "+12" << true;
+    QTest::newRow("012") << "012" << true;
+    QTest::newRow("$C") << "$C" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("101") << "101" << false;
+    QTest::newRow("-5") << "-5" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("12 then blank") << "12 " << false;
+    QTest::newRow("words") << "dix" << false;
+}
+
+void TestSettingsDialog::questionCount() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Dialog d;
+    d.form.FormShow();
+    d.form.RadioGroup4->SetItemIndex(3);
+    d.form.RadioGroup5->SetItemIndex(0);
+    d.form.TrackBar1->SetPosition(35);
+    d.form.Edit1->setText(typed);
+    QCOMPARE(d.PressOk(), accepted);
+    if (accepted) {
+        QCOMPARE(d.File(), "8\r\n5\r\n" + typed.toLatin1() + "\r\n35\r\n");
+        QVERIFY(d.notices.shown.empty());
+    } else {
+        QCOMPARE(d.File(), QByteArray("<none>"));
+        QCOMPARE(d.Texts(), QStringList{kCount});
+        QCOMPARE(d.notices.shown[0].sound, NoticeSound::Error);
+    }
+}
+
+void TestSettingsDialog::checksComeInOrder() {
+    Dialog d;
+    d.Write("12\r\n4\r\nabc\r\n150\r\n");
+    d.form.FormShow();
+    QVERIFY(!d.PressOk());
+    QCOMPARE(d.Texts(), QStringList{kRows});  // columns "9" selected, rows none
+    d.notices.shown.clear();
+    d.form.RadioGroup4->SetItemIndex(-1);
+    QVERIFY(!d.PressOk());
+    QCOMPARE(d.Texts(), QStringList{kColumns});  // and not the count's message too
+    QCOMPARE(d.File(), QByteArray("12\r\n4\r\nabc\r\n150\r\n"));
+}
+
+void TestSettingsDialog::refusedThenCorrected() {
+    Dialog d;
+    d.form.FormShow();
+    d.form.Edit1->setText("0");
+    QVERIFY(!d.PressOk());
+    QCOMPARE(d.form.Edit1->text(), QString("0"));  // entries stay as they were
+    d.form.Edit1->setText("7");
+    QVERIFY(d.PressOk());
+    QCOMPARE(d.File(), QByteArray("6\r\n7\r\n7\r\n50\r\n"));
+    QCOMPARE(d.Texts(), QStringList{kCount});
+}
+
+void TestSettingsDialog::closeBoxWritesNothing() {
+    Dialog d;
+    d.Write("8\r\n5\r\n3\r\n20\r\n");
+    WhenModal([&](QWidget*) {
+        d.form.RadioGroup4->SetItemIndex(0);
+        d.form.Edit1->setText("99");
+        d.form.close();
+    });
+    QCOMPARE(d.form.ShowModal(), int(QDialog::Rejected));
+    QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
+    d.form.FormShow();  // the next opening shows the file again
+    QCOMPARE(d.form.RadioGroup4->ItemIndex(), 3);
+    QCOMPARE(d.form.Edit1->text(), QString("3"));
+}
+
+void TestSettingsDialog::unwritableFolderReportsAndCloses() {
+    TStringList lines;
+    RecordingNotices notices;
+    const std::string path = "/nonexistent-folder-for-pivro/paramètres.txt";
+    TForm6 form(notices, lines, path);
+    form.FormShow();
+    form.Button1Click();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(notices.shown.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(notices.shown[0].text), QString("Erreur !\nImpossible d'enregistrer les paramètres !"));
+}
+
+void TestSettingsDialog::controlsClamp() {
+    Dialog d;
+    TRadioGroup& g = *d.form.RadioGroup4;
+    g.SetItemIndex(-7);
+    QCOMPARE(g.ItemIndex(), -1);
+    g.SetItemIndex(2);
+    QCOMPARE(g.ItemIndex(), 2);
+    g.SetItemIndex(12);
+    QCOMPARE(g.ItemIndex(), 4);
+    g.SetItemIndex(-1);
+    QCOMPARE(g.ItemIndex(), -1);
+    TTrackBar& t = *d.form.TrackBar1;
+    QSignalSpy changes(&t, &TTrackBar::Changed);
+    t.SetPosition(40);
+    t.SetPosition(40);   // no change, no handler
+    t.SetPosition(500);  // clamped to 100
+    t.SetPosition(-3);   // clamped to 0
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(t.Position(), 0);
+    QCOMPARE(d.form.Label6->text(), QString("0 %"));
+}
+
+void TestSettingsDialog::sliderKeysAndLabel() {
+    Dialog d;
+    d.form.show();
+    d.form.FormShow();
+    TTrackBar& t = *d.form.TrackBar1;
+    t.setFocus();
+    QTest::keyClick(&t, Qt::Key_Right);
+    QCOMPARE(t.Position(), 51);
+    QCOMPARE(d.form.Label6->text(), QString("51 %"));
+    QTest::keyClick(&t, Qt::Key_PageUp);
+    QCOMPARE(t.Position(), 53);
+    QTest::keyClick(&t, Qt::Key_End);
+    QCOMPARE(d.form.Label6->text(), QString("100 %"));
+    QTest::keyClick(&d.form, Qt::Key_Escape);  // no cancel button: Esc does nothing
+    QVERIFY(d.form.isVisible());
+    d.form.hide();
+}
+
+void TestSettingsDialog::helpTextIsExact() {
+    const QString expected = QString::fromUtf8(
+        "Pivro dispose de deux dictionnaires de mots. Un nommé \n"
+        "\" expert \" comprenant quasiment tous les mots de la \n"
+        "langue française, l'autre nommé \" facile \" comprenant \n"
+        "quelques uns des mots les plus communs de cette langue, \n"
+        "la difficulté est ainsi la proportion de mots pris dans le \n"
+        "dictionnaire \" expert \" (le reste étant pris dans le \"  facile \"). \n"
+        "Ainsi avec une difficulté de 0 % tous les mots seront pris \n"
+        "dans le dictionnaire \"  facile \", avec une difficulté de 100 %, \n"
+        "tous les mots seront pris dans le dictionnaire \" expert \", \n"
+        "enfin, avec une difficulté de 50 % (nommé \"  difficulté \n"
+        "moyenne \"), la moitié des mots sera prise dans le \n"
+        "dictionnaire \" facile \" et l'autre dans le dictionnaire \" \n"
+        "expert\".");
+    TForm3 f;
+    QCOMPARE(f.Memo1->toPlainText(), expected);
+    QCOMPARE(f.Memo1->toPlainText().split('\n').size(), 13);
+    QCOMPARE(f.windowTitle(), QString("Aide sur la difficulté de Pivro"));
+    QCOMPARE(f.size(), QSize(632, 409));
+    QCOMPARE(f.Memo1->geometry(), QRect(0, 0, 632, 409));
+    QCOMPARE(f.Memo1->font().pixelSize(), 24);
+    QVERIFY(!f.Memo1->isReadOnly());
+    QCOMPARE(f.BitBtn1->geometry(), QRect(488, 360, 105, 33));
+    QVERIFY(f.BitBtn1->isDefault());
+}
+
+void TestSettingsDialog::enterInTheHelpTextInsertsALineBreak() {
+    TForm3 f;
+    WhenModal([&](QWidget*) {
+        f.Memo1->setFocus();
+        f.Memo1->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(f.Memo1, "Note");
+        QTest::keyClick(f.Memo1, Qt::Key_Return);
+        QVERIFY(f.isVisible());  // Enter in the text does not close the window
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(f.isVisible());  // nor does Esc
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    });
+    QCOMPARE(f.ShowModal(), int(QDialog::Accepted));
+    QVERIFY(f.Memo1->toPlainText().startsWith("Note\nPivro dispose"));
+    // What the player typed is still there at the next opening.
+    WhenModal([&](QWidget*) { f.close(); });
+    f.ShowModal();
+    QVERIFY(f.Memo1->toPlainText().startsWith("Note\n"));
+}
+
+void TestSettingsDialog::helpOpensFromTheDialog() {
+    Dialog d;
+    QString title;
+    WhenModal([&](QWidget*) {
+        WhenModal([&](QWidget* help) {
+            title = help->windowTitle();
+            help->close();
+            d.form.close();
+        }, &d.form);
+        QTest::mouseClick(d.form.BitBtn1, Qt::LeftButton);
+    });
+    d.form.ShowModal();
+    QCOMPARE(title, QString("Aide sur la difficulté de Pivro"));
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settings_dialog.moc"
