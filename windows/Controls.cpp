@@ -2,21 +2,18 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace pivro {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 4, 8, 4);
-    column->setSpacing(0);
+    // Items in one column at fixed places below the caption, as a form designer lays them.
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(QString("item%1").arg(items[i]));
+        button->setGeometry(kItemLeft, kFirstItemTop + i * kItemHeight, kItemWidth, kItemHeight);
         buttons_->addButton(button, i);
-        column->addWidget(button);
     }
 }
 

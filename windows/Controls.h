@@ -19,6 +19,9 @@ public:
     void SetItemIndex(int index);
     int Count() const;
 
+    // Where the items stand inside the group.
+    static constexpr int kItemLeft = 8, kFirstItemTop = 16, kItemWidth = 120, kItemHeight = 17;
+
 private:
     QButtonGroup* buttons_;
 };

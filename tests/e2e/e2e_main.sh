@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The program starts to its main window, opens and closes both modal windows, and ends
+# with 0 when its main window is closed.
+source "$(dirname "$0")/harness.sh"
+start_x
+start_pivro
+main=$(wait_window Pivro 443x394)
+sleep 0.3
+shoot "$main" "$E2E_DIR/main.png"
+expect_pixel "$E2E_DIR/main.png" 5 5 "255,0,0" 6      # the banner's red ground (JPEG)
+expect_pixel "$E2E_DIR/main.png" 440 390 "255,0,0"    # the window's red
+[ "$(pixel "$E2E_DIR/main.png" 200 55)" != "255,0,0" ] || fail "no title letters on the banner"
+[ -z "$(xdotool search --onlyvisible --name '^Pivro$' 2>/dev/null | while read -r w; do [ "$(client_size "$w")" = 350x161 ] && echo "$w"; done)" ] \
+    || fail "the splash window is still on screen"
+
+click_at "$main" 245 370                               # "Paramètres"
+settings=$(wait_window "Paramètres" 536x340)
+close_window "$settings"
+wait_no_window "Paramètres"
+
+click_at "$main" 364 368                               # "Commencer"
+game=$(wait_window Pivro 815x637)
+close_window "$game"
+wait_no_window Pivro 815x637
+
+close_window "$main"
+wait_exit 5
+echo "e2e main window: passed"

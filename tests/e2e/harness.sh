@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# End-to-end harness: the real executable in a real X server (Xvfb) with a window manager
+# (openbox), driven by xdotool, checked on screenshots. Sourced by the scenarios.
+#   PIVRO: the executable; ARTIFACTS: where screenshots of failures are kept.
+set -euo pipefail
+
+# Debian's ImageMagick, whatever else "convert" or "import" may be on PATH.
+IM_CONVERT=/usr/bin/convert
+IM_IMPORT=/usr/bin/import
+
+E2E_DIR=$(mktemp -d)
+ARTIFACTS=${ARTIFACTS:-$PWD/e2e-artifacts}
+mkdir -p "$ARTIFACTS"
+SCENARIO=${SCENARIO:-$(basename "$0" .sh)}
+XVFB_PID="" WM_PID="" APP_PID=""
+
+cleanup() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+        "$IM_IMPORT" -window root "$ARTIFACTS/$SCENARIO-failure.png" 2>/dev/null || true
+        echo "screenshot of the failure: $ARTIFACTS/$SCENARIO-failure.png"
+    fi
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x() {
+    local size=${1:-1280x1024}
+    exec 5>"$E2E_DIR/display"
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do [ -s "$E2E_DIR/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+}
+
+start_pivro() {
+    export XDG_CONFIG_HOME="$E2E_DIR/config" HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run"
+    mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    # A real window on the X server, whatever platform the unit tests use.
+    QT_QPA_PLATFORM=xcb "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+    APP_PID=$!
+}
+
+settings_file() { echo "$XDG_CONFIG_HOME/Kerlin'Soft/Pivro/paramètres.txt"; }
+
+# Waits for a visible window of this exact title and of this size (client area); prints its id.
+wait_window() {
+    local title=$1 size=${2:-} id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            if [ -z "$size" ] || [ "$(client_size "$id")" = "$size" ]; then echo "$id"; return 0; fi
+        done
+        sleep 0.05
+    done
+    fail "no window \"$title\" ${size}"
+}
+
+wait_no_window() {
+    local title=$1 size=${2:-} id found
+    for _ in $(seq 200); do
+        found=""
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            if [ -z "$size" ] || [ "$(client_size "$id")" = "$size" ]; then found=1; fi
+        done
+        [ -z "$found" ] && return 0
+        sleep 0.05
+    done
+    fail "window \"$title\" ${size} still open"
+}
+
+client_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
+client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'; }
+
+# Clicks at a point of a window's client area.
+click_at() {
+    local id=$1 x=$2 y=$3 ox oy
+    read -r ox oy < <(client_origin "$id")
+    xdotool mousemove --sync $((ox + x)) $((oy + y)) click 1
+}
+
+# Closes a window from its frame, as the player does (the window manager's Alt+F4).
+close_window() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key alt+F4
+}
+
+# Screenshot of a window's client area into a file.
+shoot() { "$IM_IMPORT" -window "$1" "$2"; }
+
+# "R,G,B" of a pixel of an image.
+pixel() {
+    "$IM_CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Each channel within the tolerance (default 0; JPEG pictures need a few units).
+expect_pixel() {
+    local file=$1 x=$2 y=$3 want=$4 tolerance=${5:-0} got
+    got=$(pixel "$file" "$x" "$y")
+    if ! awk -v a="$got" -v b="$want" -v t="$tolerance" 'BEGIN { split(a, p, ","); split(b, q, ",");
+            for (i = 1; i <= 3; i++) { d = p[i] - q[i]; if (d < 0) d = -d; if (d > t) exit 1 } }'; then
+        cp "$file" "$ARTIFACTS/$SCENARIO-$(basename "$file")"
+        fail "pixel ($x,$y) of $(basename "$file") is $got, expected $want"
+    fi
+}
+
+# Waits for the program to end; checks its exit status.
+wait_exit() {
+    local limit=${1:-5} status
+    for _ in $(seq $((limit * 20))); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID" && status=0 || status=$?
+            APP_PID=""
+            [ "$status" -eq 0 ] || fail "pivro exited with $status"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "pivro still running after ${limit}s"
+}
