@@ -2,6 +2,7 @@
 #include "game/headless/RecordingNotices.h"
 #include "platform/Exceptions.h"
 #include "platform/Streams.h"
+#include "platform/StringList.h"
 #include "words/WordLists.h"
 
 #include <QtTest>
@@ -57,6 +58,8 @@ private slots:
     void lookupAgreesWithIndexOf_data();
     void lookupAgreesWithIndexOf();
     void lookupOnEmptyListFindsNothing();
+    void sameEntriesAsTheStringList_data();
+    void sameEntriesAsTheStringList();
 };
 
 void TestWordLists::loadsTheTenListsInOrder() {
@@ -195,6 +198,33 @@ void TestWordLists::lookupOnEmptyListFindsNothing() {
     QCOMPARE(list[3], std::string_view("A"));
     QVERIFY_THROWS_EXCEPTION(EListError, list[4]);
     QVERIFY_THROWS_EXCEPTION(EListError, list[-1]);
+}
+
+void TestWordLists::sameEntriesAsTheStringList_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("one length, CR LF") << QByteArray("TABLE\r\nBALLE\r\n");
+    QTest::newRow("one length, last line without end") << QByteArray("TABLE\r\nBALLE");
+    QTest::newRow("a shorter line") << QByteArray("TABLE\r\nBAL\r\n");
+    QTest::newRow("line end inside a stride") << QByteArray("AB\r\nC\nD\r\n");
+    QTest::newRow("NUL inside") << QByteArray("AB\r\nC\0\r\n", 8);
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n");
+    QTest::newRow("LF only") << QByteArray("AB\nCD\n");
+}
+
+void TestWordLists::sameEntriesAsTheStringList() {
+    QFETCH(QByteArray, bytes);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    TStringList reference;
+    reference.LoadFromBytes(view);
+    WordList list;
+    list.LoadFromBytes(view);
+    list.BuildIndex();
+    QCOMPARE(list.Count(), reference.Count());
+    for (int i = 0; i < reference.Count(); ++i) {
+        QCOMPARE(list[i], std::string_view(reference[i]));
+        QVERIFY(list.Contains(reference[i]));
+    }
+    QVERIFY_THROWS_EXCEPTION(EListError, list[reference.Count()]);
 }
 
 QTEST_GUILESS_MAIN(TestWordLists)

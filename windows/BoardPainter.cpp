@@ -32,7 +32,9 @@ QFont LetterFont(int cellHeight) {
     return font;
 }
 
-void PaintTiles(QImage& image, const QImage& tile, const BoardGeometry& g) {
+void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g) {
+    // The tile is a palette picture; converted once here rather than at each of its copies.
+    const QImage tile = source.format() == image.format() ? source : source.convertToFormat(image.format());
     QPainter p(&image);
     const int bw = tile.width(), bh = tile.height();
     for (int i = 0; i <= g.tx; ++i)

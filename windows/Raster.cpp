@@ -8,42 +8,51 @@
 namespace pivro {
 namespace {
 
-inline QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 inline QRgb Opaque(QRgb c) { return c | 0xFF000000u; }
 
-void FillSpan(QImage& image, int y, int x0, int x1, QRgb colour) {  // x0..x1-1
-    if (y < 0 || y >= image.height()) return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, image.width());
-    if (x0 >= x1) return;
-    std::fill(Row(image, y) + x0, Row(image, y) + x1, Opaque(colour));
-}
-
-void Plot(QImage& image, int x, int y, QRgb colour) {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) Row(image, y)[x] = Opaque(colour);
-}
+// Direct access to the pixels, taken once per primitive: QImage::scanLine() checks for
+// sharing at every call, which adds up over a million pixels.
+struct Pixels {
+    explicit Pixels(QImage& image)
+        : bits(image.bits()), stride(static_cast<std::size_t>(image.bytesPerLine())), w(image.width()), h(image.height()) {}
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride); }
+    void Span(int y, int x0, int x1, QRgb colour) const {  // x0..x1-1, clipped
+        if (y < 0 || y >= h) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, w);
+        if (x0 < x1) std::fill(Row(y) + x0, Row(y) + x1, Opaque(colour));
+    }
+    void Plot(int x, int y, QRgb colour) const {
+        if (x >= 0 && y >= 0 && x < w && y < h) Row(y)[x] = Opaque(colour);
+    }
+    uchar* bits;
+    std::size_t stride;
+    int w, h;
+};
 
 } // namespace
 
 void RasterRectangle(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush) {
     if (right <= left || bottom <= top) return;
+    const Pixels px(image);
     if (brush)
-        for (int y = top + 1; y < bottom - 1; ++y) FillSpan(image, y, left + 1, right - 1, *brush);
-    FillSpan(image, top, left, right, pen);
-    FillSpan(image, bottom - 1, left, right, pen);
+        for (int y = top + 1; y < bottom - 1; ++y) px.Span(y, left + 1, right - 1, *brush);
+    px.Span(top, left, right, pen);
+    px.Span(bottom - 1, left, right, pen);
     for (int y = top; y < bottom; ++y) {
-        Plot(image, left, y, pen);
-        Plot(image, right - 1, y, pen);
+        px.Plot(left, y, pen);
+        px.Plot(right - 1, y, pen);
     }
 }
 
 void RasterLine(QImage& image, int x0, int y0, int x1, int y1, QRgb pen) {
+    const Pixels px(image);
     // Bresenham from the first point, stopping one step before the second.
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        Plot(image, x0, y0, pen);
+        px.Plot(x0, y0, pen);
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
@@ -52,34 +61,43 @@ void RasterLine(QImage& image, int x0, int y0, int x1, int y1, QRgb pen) {
 
 void RasterEllipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush) {
     if (right <= left || bottom <= top) return;
+    const Pixels px(image);
     const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
     const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
-    const int w = right - left, h = bottom - top;
-    // A pixel is inside when its centre is inside the ellipse inscribed in the rectangle.
-    std::vector<char> inside(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    auto at = [&](int x, int y) -> char& { return inside[static_cast<std::size_t>(y - top) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x - left)]; };
+    // A pixel is inside when its centre is inside the ellipse inscribed in the rectangle; the
+    // inside pixels of a row form one span [first, last]. The outline is every inside pixel
+    // with a 4-neighbour outside.
+    const int rows = bottom - top;
+    std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(rows) + 2, {0, -1});  // empty rows around
     for (int y = top; y < bottom; ++y) {
         const double ny = (y + 0.5 - cy) / ry;
-        for (int x = left; x < right; ++x) {
-            const double nx = (x + 0.5 - cx) / rx;
-            at(x, y) = nx * nx + ny * ny <= 1.0;
-        }
+        const double t = 1.0 - ny * ny;
+        if (t < 0) continue;
+        const double reach = rx * std::sqrt(t);
+        int first = static_cast<int>(std::ceil(cx - reach - 0.5)), last = static_cast<int>(std::floor(cx + reach - 0.5));
+        first = std::max(first, left);
+        last = std::min(last, right - 1);
+        spans[static_cast<std::size_t>(y - top + 1)] = {first, last};
     }
-    auto isInside = [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom && at(x, y); };
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            if (!at(x, y)) continue;
-            const bool edge = !isInside(x - 1, y) || !isInside(x + 1, y) || !isInside(x, y - 1) || !isInside(x, y + 1);
-            if (edge) Plot(image, x, y, pen);
-            else if (brush) Plot(image, x, y, *brush);
-        }
+    for (int y = top; y < bottom; ++y) {
+        const auto [first, last] = spans[static_cast<std::size_t>(y - top + 1)];
+        if (first > last) continue;
+        const auto above = spans[static_cast<std::size_t>(y - top)], below = spans[static_cast<std::size_t>(y - top + 2)];
+        // Inside a span, the pixels under both neighbouring spans are not on the outline.
+        const int innerFirst = std::max({first + 1, above.first, below.first});
+        const int innerLast = std::min({last - 1, above.second, below.second});
+        if (brush && innerFirst <= innerLast) px.Span(y, innerFirst, innerLast + 1, *brush);
+        for (int x = first; x <= last; ++x)
+            if (x < innerFirst || x > innerLast) px.Plot(x, y, pen);
+    }
 }
 
 void RasterFloodFill(QImage& image, int x, int y, QRgb border, QRgb brush) {
-    const int w = image.width(), h = image.height();
+    const Pixels px(image);
+    const int w = px.w, h = px.h;
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     const QRgb stop = Opaque(border);
-    if (Opaque(Row(image, y)[x]) == stop) return;
+    if (Opaque(px.Row(y)[x]) == stop) return;
     // Scanline fill with a map of visited pixels, so that the brush may equal a colour of the
     // area. The map is kept between calls and only the runs filled are cleared afterwards,
     // since a board paint makes up to 81 fills of a few thousand pixels on a large image.
@@ -88,8 +106,8 @@ void RasterFloodFill(QImage& image, int x, int y, QRgb border, QRgb brush) {
     if (seen.size() < stride * static_cast<std::size_t>(h)) seen.assign(stride * static_cast<std::size_t>(h), 0);
     struct Run { int y, x0, x1; };
     std::vector<Run> runs;
-    auto open = [&](int px, int py) {
-        return !seen[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)] && Opaque(Row(image, py)[px]) != stop;
+    auto open = [&](int ox, int oy) {
+        return !seen[static_cast<std::size_t>(oy) * stride + static_cast<std::size_t>(ox)] && Opaque(px.Row(oy)[ox]) != stop;
     };
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
@@ -99,17 +117,16 @@ void RasterFloodFill(QImage& image, int x, int y, QRgb border, QRgb brush) {
         int x0 = sx, x1 = sx;
         while (x0 > 0 && open(x0 - 1, sy)) --x0;
         while (x1 + 1 < w && open(x1 + 1, sy)) ++x1;
-        QRgb* row = Row(image, sy);
         unsigned char* mark = seen.data() + static_cast<std::size_t>(sy) * stride;
         std::fill(mark + x0, mark + x1 + 1, 1);
-        std::fill(row + x0, row + x1 + 1, Opaque(brush));
+        std::fill(px.Row(sy) + x0, px.Row(sy) + x1 + 1, Opaque(brush));
         runs.push_back({sy, x0, x1});
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= h) continue;
             bool inRun = false;
-            for (int px = x0; px <= x1; ++px) {
-                const bool o = open(px, ny);
-                if (o && !inRun) stack.emplace_back(px, ny);
+            for (int ox = x0; ox <= x1; ++ox) {
+                const bool o = open(ox, ny);
+                if (o && !inRun) stack.emplace_back(ox, ny);
                 inRun = o;
             }
         }
@@ -125,11 +142,12 @@ void RasterStretchTransparent(QImage& image, const QImage& source, int left, int
     if (dw <= 0 || dh <= 0 || source.isNull()) return;
     const QImage src = source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     const QRgb skip = Opaque(transparent);
-    const int y0 = std::max(top, 0), y1 = std::min(bottom, image.height());
-    const int x0 = std::max(left, 0), x1 = std::min(right, image.width());
+    const Pixels px(image);
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, px.h);
+    const int x0 = std::max(left, 0), x1 = std::min(right, px.w);
     for (int y = y0; y < y1; ++y) {
         const auto* srow = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(static_cast<long long>(y - top) * src.height() / dh)));
-        QRgb* drow = Row(image, y);
+        QRgb* drow = px.Row(y);
         for (int x = x0; x < x1; ++x) {
             const QRgb p = Opaque(srow[static_cast<long long>(x - left) * src.width() / dw]);
             if (p != skip) drow[x] = p;

@@ -72,7 +72,8 @@ void TForm1::FormCreate(const ResourceLookup& words) {
     data_.SettingsLines = std::make_unique<TStringList>();
     if (!LoadWordLists(data_.Lists, words, notices_)) return;  // fatal: the program ends
     data_.ArrowBitmap = QImage(":/images/FLECHE");
-    data_.BackgroundBitmap = QImage(":/images/FOND");
+    // Kept in the screen's format: the tile is copied dozens of times at every paint.
+    data_.BackgroundBitmap = QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32);
     data_.BitmapsLoaded = !data_.ArrowBitmap.isNull() && !data_.BackgroundBitmap.isNull();
 }
 

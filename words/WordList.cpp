@@ -6,6 +6,8 @@
 #include "platform/Streams.h"
 
 #include <bit>
+#include <cstdlib>
+#include <new>
 
 namespace pivro {
 
@@ -15,10 +17,24 @@ void WordList::LoadFromStream(TStream& stream) {
     LoadFromBytes(bytes, stream.Lasting() && storage.empty());
 }
 
+void WordList::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
+
+bool WordList::UniformLines(std::string_view bytes, std::size_t stride) {
+    if (stride < 3 || bytes.size() % stride != 0) return false;
+    for (std::size_t at = 0; at < bytes.size(); at += stride) {
+        if (bytes[at + stride - 2] != '\r' || bytes[at + stride - 1] != '\n') return false;
+        for (std::size_t i = at; i < at + stride - 2; ++i)
+            if (bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\0') return false;
+    }
+    return true;
+}
+
 void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
-    slots_.clear();
+    slots_.reset();
     mask_ = 0;
     entries_.clear();
+    entries_.shrink_to_fit();
+    stride_ = 0;
     if (lasting) {
         ownText_.clear();
         text_ = bytes;
@@ -26,19 +42,28 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
         ownText_.assign(bytes);
         text_ = ownText_;
     }
+    const std::size_t firstEnd = text_.find_first_of(std::string_view("\r\n\0", 3));
+    if (firstEnd != std::string_view::npos && UniformLines(text_, firstEnd + 2)) {
+        stride_ = firstEnd + 2;
+        count_ = static_cast<int>(text_.size() / stride_);
+        return;
+    }
     entries_.reserve(MaxLineCount(bytes));
     SplitLines(text_, [&](std::size_t begin, std::size_t end) {
         entries_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
     });
+    count_ = static_cast<int>(entries_.size());
 }
 
 void WordList::BuildIndex() {
     // At most half full, so probe runs stay short. Repeated entries get a slot each; that
     // changes nothing to the found / not-found answer.
-    const std::size_t capacity = std::bit_ceil(entries_.size() * 2 + 2);
-    slots_.assign(capacity, 0);
+    const auto count = static_cast<std::size_t>(count_);
+    const std::size_t capacity = std::bit_ceil(count * 2 + 2);
+    slots_.reset(static_cast<std::uint32_t*>(std::calloc(capacity, sizeof(std::uint32_t))));
+    if (!slots_) throw std::bad_alloc();
     mask_ = capacity - 1;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         std::size_t slot = HashIgnoringCase(At(i)) & mask_;
         while (slots_[slot] != 0) slot = (slot + 1) & mask_;
         slots_[slot] = static_cast<std::uint32_t>(i + 1);
@@ -52,13 +77,13 @@ std::string_view WordList::operator[](int index) const {
 }
 
 int WordList::IndexOf(std::string_view word) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i)
         if (EqualIgnoringCase(At(i), word)) return static_cast<int>(i);
     return -1;
 }
 
 bool WordList::Contains(std::string_view word) const {
-    if (slots_.empty()) return IndexOf(word) != -1;
+    if (!slots_) return IndexOf(word) != -1;
     for (std::size_t slot = HashIgnoringCase(word) & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_)
         if (EqualIgnoringCase(At(slots_[slot] - 1), word)) return true;
     return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     // Builds the lookup index over the current entries.
     void BuildIndex();
 
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int Count() const { return count_; }
     // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".
     std::string_view operator[](int index) const;
     // Position of the first entry equal to word once case is ignored, or -1: a scan.
@@ -35,14 +36,25 @@ private:
         std::uint32_t begin;
         std::uint32_t length;
     };
-    std::string_view At(std::size_t i) const { return {text_.data() + entries_[i].begin, entries_[i].length}; }
+    std::string_view At(std::size_t i) const {
+        if (stride_ != 0) return {text_.data() + i * stride_, stride_ - 2};
+        return {text_.data() + entries_[i].begin, entries_[i].length};
+    }
+    // True when every line is stride - 2 bytes followed by CR LF, as in the built-in lists.
+    static bool UniformLines(std::string_view bytes, std::size_t stride);
 
     // The list's bytes: a view of data built into the program, or of ownText_.
     std::string_view text_;
     std::string ownText_;
+    // Where each entry lies; left empty when all lines have one length (stride_ bytes with
+    // their CR LF), which saves 1.4 MB of the start-up's memory for the built-in lists.
     std::vector<Entry> entries_;
-    // Open addressing keyed by the case-folded text: position + 1 of an entry, 0 for a free slot.
-    std::vector<std::uint32_t> slots_;
+    std::size_t stride_ = 0;
+    int count_ = 0;
+    // Open addressing keyed by the case-folded text: position + 1 of an entry, 0 for a free
+    // slot. Allocated zeroed by the system, so untouched slots cost nothing.
+    struct FreeDeleter { void operator()(std::uint32_t* p) const; };
+    std::unique_ptr<std::uint32_t[], FreeDeleter> slots_;
     std::size_t mask_ = 0;
 };
 
