@@ -176,7 +176,8 @@ void TestGameWindow::oneGameStartPerShowing() {
         QTest::keyClicks(f.Edit1, "balle");
         QTest::keyClick(f.Edit1, Qt::Key_Return);
         // Activation events (a notice closed, another program and back) start nothing.
-        QApplication::sendEvent(&f, new QEvent(QEvent::WindowActivate));
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activate);
         f.activateWindow();
         QApplication::processEvents();
         questionWhenChecked = f.State().QuestionNumber;

@@ -19,6 +19,7 @@ cleanup() {
     if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
         "$IM_IMPORT" -window root "$ARTIFACTS/$SCENARIO-failure.png" 2>/dev/null || true
         echo "screenshot of the failure: $ARTIFACTS/$SCENARIO-failure.png"
+        cp "$E2E_DIR/pivro.log" "$ARTIFACTS/$SCENARIO-pivro.log" 2>/dev/null && tail -n 40 "$ARTIFACTS/$SCENARIO-pivro.log"
     fi
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true

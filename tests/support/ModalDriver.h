@@ -13,15 +13,15 @@ namespace pivro {
 // Polls until a modal window other than `except` is active, then runs action on it.
 // Gives up after a few seconds so that a test never hangs.
 inline void WhenModal(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
-    auto* timer = new QTimer;
-    auto* elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
+    // Owned by the application, so a poll still pending when a test ends is freed with it.
+    auto* timer = new QTimer(qApp);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if ((modal && modal != except && modal->isVisible()) || elapsed->elapsed() > 5000) {
+        if ((modal && modal != except && modal->isVisible()) || elapsed.elapsed() > 5000) {
             timer->stop();
             timer->deleteLater();
-            delete elapsed;
             if (modal && modal != except) action(modal);
         }
     });
