@@ -3,11 +3,13 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
+#include "windows/BoardAccessible.h"
 #include "windows/BoardGeometry.h"
 #include "windows/BoardPainter.h"
 #include "windows/ProposalFilter.h"
 #include "windows/Unit1.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,10 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Image1->setGeometry(376, 208, 107, 91);
     Image1->hide();  // only its size counts: the arrow's proportions
     setTabOrder(Edit1, Button1);
+    Label1->setBuddy(Edit1);
+    Edit1->setAccessibleName("Mot proposé");
+    Button1->setAccessibleDescription("Valider le mot proposé");
+    InstallBoardAccessibility();
 
     resize(kInitialClientSize);
 }
@@ -102,6 +108,8 @@ int TForm2::ShowModal() {
     return exec();
 }
 
+const GameParameters& TForm2::Parameters() const { return data_.Parameters; }
+
 void TForm2::FormActivate() { game_.FormActivate(); }
 void TForm2::Button1Click() { game_.Button1Click(); }
 
@@ -115,7 +123,14 @@ void TForm2::SetScoreLabel(const std::string& text) {
     Label3->adjustSize();
 }
 
-void TForm2::Repaint() { repaint(); }
+void TForm2::Repaint() {
+    repaint();
+    // Screen readers read the board from its accessible rows; tell them it changed.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
 std::string TForm2::ProposalText() const { return ToSingleByte(Edit1->text()); }
 void TForm2::ClearProposal() { Edit1->clear(); }
 void TForm2::FocusProposal() { Edit1->setFocus(); }

@@ -27,6 +27,7 @@ public:
     int ShowModal();
 
     const GameState& State() const { return state_; }
+    const GameParameters& Parameters() const;
     // The picture the last paint showed (board, tiles and arrow, without the controls).
     const QImage& BoardImage() const { return board_; }
 

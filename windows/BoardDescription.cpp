@@ -1,0 +1,27 @@
+#include "windows/BoardDescription.h"
+
+#include <algorithm>
+
+namespace pivro {
+
+std::string DescribeRow(const GameParameters& params, const GameState& state, int row) {
+    std::string text = "Ligne " + std::to_string(row + 1) + " :";
+    for (int c = 0; c < params.WordLength; ++c) {
+        const char letter = state.CellLetters[c][row];
+        const std::int32_t mark = state.CellMarks[c][row];
+        text += c == 0 ? " " : ", ";
+        if (letter == ' ') {
+            text += mark == mkWellPlaced ? "vide, bien placée" : "vide";
+            continue;
+        }
+        text += letter;
+        text += mark == mkWellPlaced ? " bien placée" : mark == mkMisplaced ? " mal placée" : " absente";
+    }
+    return text;
+}
+
+int DescribedRowCount(const GameParameters& params, const GameState& state) {
+    return std::clamp(state.CurrentRow + 1, 0, params.RowCount);
+}
+
+} // namespace pivro

@@ -1,0 +1,18 @@
+// The board in words, for screen readers: one sentence per row.
+#pragma once
+
+#include "game/GameParameters.h"
+#include "game/GameState.h"
+
+#include <string>
+
+namespace pivro {
+
+// "Ligne 2 : T bien placée, A bien placée, vide, L bien placée, E bien placée" (UTF-8).
+// A letter the answer does not hold reads "R absente"; one found elsewhere "B mal placée".
+std::string DescribeRow(const GameParameters& params, const GameState& state, int row);
+
+// The rows a screen reader is offered: those played so far and the one the arrow points at.
+int DescribedRowCount(const GameParameters& params, const GameState& state);
+
+} // namespace pivro
