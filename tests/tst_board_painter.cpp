@@ -1,6 +1,7 @@
 // The board picture, checked pixel by pixel at fixed sizes.
 #include "platform/gui/Fonts.h"
 #include "windows/BoardGeometry.h"
+#include <QDir>
 #include "windows/BoardPainter.h"
 
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
     void letterIsDrawnInsideItsCell();
     void arrowWhiteIsNotDrawn();
     void cellsOutsideTheBoardAreIgnored();
+    void doubleScaleKeepsTheDesignPixels();
     void tinyWindowsDrawWithoutFailing_data();
     void tinyWindowsDrawWithoutFailing();
 };
@@ -200,6 +202,30 @@ void TestBoardPainter::cellsOutsideTheBoardAreIgnored() {
     b.state.CellMarks[0][7] = mkMisplaced;   // row 8 of a 7-row board
     b.state.CellLetters[8][8] = 'X';
     QCOMPARE(b.Render({800, 600}), clean);
+}
+
+void TestBoardPainter::doubleScaleKeepsTheDesignPixels() {
+    // On a screen of ratio 2 every design pixel of the tiles, grid and red cells becomes a
+    // 2 x 2 block; letters, discs and the arrow are drawn at full resolution instead.
+    Board b;
+    b.state.CellLetters[0][0] = ' ';
+    b.state.CellMarks[2][3] = mkWellPlaced;
+    b.state.CellMarks[5][6] = mkWellPlaced;
+    const QImage single = b.Render({800, 600});
+    QImage twice(1600, 1200, QImage::Format_RGB32);
+    twice.fill(kUnpainted);
+    PaintBoard(twice, b.params, b.state, {b.arrow, b.tile}, Qt::black, 2);
+    QCOMPARE(twice.size(), QSize(1600, 1200));
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const QRect arrow(g.arrow.left, g.arrow.top, g.arrow.right - g.arrow.left, g.arrow.bottom - g.arrow.top);
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x) {
+            if (arrow.contains(x / 2, y / 2)) continue;
+            if (twice.pixel(x, y) != single.pixel(x / 2, y / 2)) {
+                Save(twice, "scale2-actual");
+                QFAIL(qPrintable(QString("device pixel %1,%2 differs").arg(x).arg(y)));
+            }
+        }
 }
 
 void TestBoardPainter::tinyWindowsDrawWithoutFailing_data() {

@@ -23,9 +23,10 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kYellow = 0xFFFFFF00;
 } // namespace BoardColours
 
-// Paints the whole picture onto image (Format_RGB32, device pixel ratio 1), whose size is
-// the client size. letterColour is the window-text colour.
+// Paints the whole picture onto image (Format_RGB32), whose size is the client size times
+// scale: the design's geometry works in client pixels, each drawn as scale × scale device
+// pixels. letterColour is the window-text colour.
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
-                QColor letterColour = Qt::black);
+                QColor letterColour = Qt::black, int scale = 1);
 
 } // namespace pivro

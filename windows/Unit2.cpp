@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 namespace pivro {
 
@@ -167,13 +168,20 @@ void TForm2::FormResize() {
 }
 
 void TForm2::FormPaint() {
-    if (board_.size() != size()) board_ = QImage(size(), QImage::Format_RGB32);
+    // On a high-density screen the picture is drawn at the screen's resolution (whole ratios;
+    // others fall back to the design's pixels, enlarged by the window system).
+    const double ratio = devicePixelRatioF();
+    const int scale = std::max(1, static_cast<int>(std::lround(ratio)));
+    const QSize pixels = size() * (std::abs(ratio - scale) < 0.01 ? scale : 1);
+    if (board_.size() != pixels) board_ = QImage(pixels, QImage::Format_RGB32);
+    const int used = std::max(1, pixels.width() / std::max(1, width()));
     if (!data_.BitmapsLoaded) {
         board_.fill(Qt::white);
         return;
     }
     PaintBoard(board_, data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()},
-               palette().color(QPalette::WindowText));
+               palette().color(QPalette::WindowText), used);
+    board_.setDevicePixelRatio(used);
 }
 
 void TForm2::paintEvent(QPaintEvent*) {

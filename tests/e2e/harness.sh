@@ -48,7 +48,7 @@ start_pivro() {
     mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     # A real window on the X server, whatever platform the unit tests use.
-    QT_QPA_PLATFORM=xcb "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${PIVRO_SCALE:-1} "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
     APP_PID=$!
 }
 
