@@ -98,10 +98,7 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
 }
 
 int TForm2::ShowModal() {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        CentreOnScreen(this);
-    }
+    CentreOnFirstShowing(this);
     const int showing = ++showing_;
     // Runs inside the modal loop, once the window is visible and before any key reaches it.
     QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) FormActivate(); }, Qt::QueuedConnection);

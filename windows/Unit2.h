@@ -68,7 +68,6 @@ private:
     GameState state_;
     Game game_;
     QImage board_;
-    bool shownBefore_ = false;
     int showing_ = 0;  // counts showings, so a queued request never reaches the next one
 };
 

@@ -61,10 +61,7 @@ TForm3::TForm3() : QDialog(nullptr) {
 }
 
 int TForm3::ShowModal() {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        CentreOnScreen(this);
-    }
+    CentreOnFirstShowing(this);
     return exec();
 }
 

@@ -21,9 +21,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool shownBefore_ = false;
 };
 
 extern TForm3* Form3;

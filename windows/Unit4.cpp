@@ -18,7 +18,6 @@ TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
     setObjectName("Form4");
     setWindowTitle("Pivro");
     setFixedSize(kClientSize);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     CentreOnScreen(this);
 }
 

@@ -103,10 +103,7 @@ TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
 }
 
 int TForm6::ShowModal() {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        CentreOnScreen(this);
-    }
+    CentreOnFirstShowing(this);
     FormShow();
     return exec();
 }

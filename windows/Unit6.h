@@ -49,7 +49,6 @@ private:
     Notices& notices_;
     TStringList& lines_;
     const std::string& path_;
-    bool shownBefore_ = false;
 };
 
 extern TForm6* Form6;

@@ -14,4 +14,11 @@ void CentreOnScreen(QWidget* window) {
     window->move(r.topLeft());
 }
 
+void CentreOnFirstShowing(QWidget* window) {
+    static const char* const kPlaced = "pivroPlaced";
+    if (window->property(kPlaced).toBool()) return;
+    window->setProperty(kPlaced, true);
+    CentreOnScreen(window);
+}
+
 } // namespace pivro

@@ -9,4 +9,8 @@ namespace pivro {
 // available area.
 void CentreOnScreen(QWidget* window);
 
+// Centres the window the first time it is about to be shown; later showings leave it where
+// the player left it.
+void CentreOnFirstShowing(QWidget* window);
+
 } // namespace pivro
