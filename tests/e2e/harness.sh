@@ -55,9 +55,10 @@ start_pivro() {
 settings_file() { echo "$XDG_CONFIG_HOME/Kerlin'Soft/Pivro/paramètres.txt"; }
 
 # Waits for a visible window of this exact title and of this size (client area); prints its id.
+# Up to 30 s: on a loaded two-core machine the first start, with its font caches, can be slow.
 wait_window() {
     local title=$1 size=${2:-} id
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
             if [ -z "$size" ] || [ "$(client_size "$id")" = "$size" ]; then echo "$id"; return 0; fi
         done
