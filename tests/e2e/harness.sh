@@ -87,7 +87,12 @@ client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absol
 click_at() {
     local id=$1 x=$2 y=$3 ox oy
     read -r ox oy < <(client_origin "$id")
-    xdotool mousemove --sync $((ox + x)) $((oy + y)) click 1
+    # "--sync" waits for the pointer to move, so it is only asked for when it has to move.
+    if [ "$(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$((ox + x)) Y=$((oy + y)) " ]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync $((ox + x)) $((oy + y)) click 1
+    fi
 }
 
 # Closes a window from its frame, as the player does (the window manager's Alt+F4).
