@@ -212,7 +212,7 @@ def offers(readings, mass, share, groups, frequency, headword_votes, expert_word
                 # dictionaries list it on its own (CHANTEUSE, not SEULE)
                 yield word, feminine[r.lemma], r.form, r.lemma, "feminine"
             elif (category == "N" and r.has("p") and not (r.has("A") and r.has("f:p"))
-                  and frequency.get(r.form, 0.0) >= PLURAL_MINIMUM):
+                  and part >= PLURAL_MINIMUM):
                 # plural nouns; the feminine plural of a noun that is also an adjective is
                 # an agreement
                 yield word, PLURAL_WEIGHT * part, r.form, r.lemma, "plural"
@@ -273,7 +273,8 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
             best[word] = (m, spelling, lemma, kind)
 
     table = {w: features(signals, s, l, k) for w, (m, s, l, k) in best.items()}
-    seen = [w for w, (m, *_rest) in best.items() if m > 0]
+    # Fitted on the words the corpora measured above the floor of observed().
+    seen = [w for w, (m, *_rest) in best.items() if m >= 1]
     model = least_squares([table[w] for w in seen], [observed(best[w][0]) for w in seen])
     scores = {}
     for word, (m, spelling, lemma, kind) in best.items():

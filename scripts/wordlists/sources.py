@@ -143,7 +143,7 @@ def thesaurus_indegree(cache):
 
 
 def ocr_words(cache):
-    """The words the OCR engine's French model knows."""
+    """The words the OCR engine's French model knows, as written (Alibi is not alibi)."""
     traineddata = glob.glob(_share(cache, "tesseract-ocr", "*", "tessdata", "fra.traineddata"))[0]
     with tempfile.TemporaryDirectory() as tmp:
         prefix = os.path.join(tmp, "fra.")
@@ -153,15 +153,16 @@ def ocr_words(cache):
         subprocess.run(["dawg2wordlist", prefix + "lstm-unicharset", prefix + "lstm-word-dawg",
                         out], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(out, encoding="utf-8") as f:
-            return {line.strip().lower() for line in f if line.strip()}
+            return {line.strip() for line in f if line.strip()}
 
 
 def littre_counts(cache):
-    """How often each word occurs in the text of Littré's dictionary (markup removed)."""
+    """How often each word occurs, as written, in the text of Littré's dictionary (markup
+    removed)."""
     with gzip.open(_share(cache, "stardict", "dic", "XMLittre.dict.dz"), "rb") as f:
         text = f.read().decode("utf-8", "replace")
     text = re.sub(r"<[^>]*>", " ", text)
-    return collections.Counter(w.lower() for w in WORD.findall(text))
+    return collections.Counter(WORD.findall(text))
 
 
 def offensive_words(cache):
