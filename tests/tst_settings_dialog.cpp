@@ -96,7 +96,8 @@ void TestSettingsDialog::laidOutAsDesigned() {
     QCOMPARE(f.Label1->text(), QString("Nombre de questions"));
     QCOMPARE(f.Edit1->geometry(), QRect(160, 176, 121, 21));
     QCOMPARE(f.BitBtn1->text(), QString("&Aide"));
-    QVERIFY(!f.BitBtn1->icon().isNull());
+    // The help icon comes with the first showing (checked at the end), not with the start-up.
+    QVERIFY(f.BitBtn1->icon().isNull());
     QCOMPARE(f.Label2->text(), QString("Difficulté"));
     QVERIFY(f.Label2->font().bold());
     QCOMPARE(f.TrackBar1->minimum(), 0);
@@ -123,6 +124,8 @@ void TestSettingsDialog::laidOutAsDesigned() {
     QCOMPARE(nextStop(stop), static_cast<QWidget*>(f.TrackBar1));
     QCOMPARE(nextStop(f.TrackBar1), static_cast<QWidget*>(f.BitBtn1));
     QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Button1));
+    f.show();
+    QVERIFY(!f.BitBtn1->icon().isNull());
 }
 
 void TestSettingsDialog::openingFillsTheControls_data() {
@@ -311,6 +314,9 @@ void TestSettingsDialog::helpTextIsExact() {
     QVERIFY(!f.Memo1->isReadOnly());
     QCOMPARE(f.BitBtn1->geometry(), QRect(488, 360, 105, 33));
     QVERIFY(f.BitBtn1->isDefault());
+    QVERIFY(f.BitBtn1->icon().isNull());
+    f.show();
+    QVERIFY(!f.BitBtn1->icon().isNull());
 }
 
 void TestSettingsDialog::enterInTheHelpTextInsertsALineBreak() {

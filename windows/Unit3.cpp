@@ -1,6 +1,7 @@
 #include "windows/Unit3.h"
 
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Icons.h"
 #include "platform/gui/Placement.h"
 
 #include <QKeyEvent>
@@ -51,7 +52,8 @@ TForm3::TForm3() : QDialog(nullptr) {
     Memo1->setTabChangesFocus(true);
     Memo1->setPlainText(QString::fromUtf8(kHelpText));
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1 = new QPushButton("OK", this);
+    GiveStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(488, 360, 105, 33);
     BitBtn1->setDefault(true);

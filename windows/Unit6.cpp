@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Icons.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
 #include "settings/StrToInt.h"
@@ -64,7 +65,8 @@ TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(160, 176, 121, 21);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), "&Aide", this);
+    BitBtn1 = new QPushButton("&Aide", this);
+    GiveStandardIconWhenShown(BitBtn1, QStyle::SP_DialogHelpButton);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(64, 232, 65, 25);
     Label2 = TextLabel(this, "Label2", "Difficulté", {160, 232});
