@@ -1,4 +1,5 @@
-// Word lists: loading all ten at start-up, and the lookup every proposal costs, against a plain scan.
+// Word lists: loading all ten at start-up, indexing the longest list (what the first proposal
+// of a length costs), and the lookup every proposal costs, against a plain scan.
 #include "game/headless/RecordingNotices.h"
 #include "platform/Streams.h"
 #include "words/WordLists.h"
@@ -31,6 +32,17 @@ BENCHMARK(BM_LoadAllLists)->Unit(benchmark::kMillisecond);
 // The load as the program does it at start-up: once, in a fresh process (run with
 // --benchmark_filter=Once so that nothing else has touched the memory before).
 BENCHMARK(BM_LoadAllLists)->Name("BM_LoadAllListsOnce")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
+// The index is built by the first lookup in a list; E9 is the largest.
+void BM_IndexLongestList(benchmark::State& state) {
+    const WordList& e9 = *Loaded().Expert[9];
+    WordList copy;
+    std::string bytes;
+    for (int i = 0; i < e9.Count(); ++i) bytes.append(e9[i]).append("\r\n");
+    copy.LoadFromBytes(bytes);
+    for (auto _ : state) copy.BuildIndex();
+}
+BENCHMARK(BM_IndexLongestList)->Unit(benchmark::kMillisecond);
 
 // Words spread over the whole list, and the same words with their last letter changed.
 std::vector<std::string> Probes(bool present) {

@@ -189,7 +189,12 @@ void TestWordLists::lookupOnEmptyListFindsNothing() {
     list.LoadFromBytes("A\r\n\r\nB\r\nA\n");
     QCOMPARE(list.Count(), 4);
     QVERIFY(list.Contains("a"));
-    QVERIFY(list.Contains(""));  // not indexed yet: the scan answers
+    QVERIFY(list.Contains(""));  // the first lookup indexes the list
+    QVERIFY(!list.Contains("AB"));
+    list.LoadFromBytes("C\r\n");  // a new content drops the index: no stale answer
+    QVERIFY(!list.Contains("a"));
+    QVERIFY(list.Contains("c"));
+    list.LoadFromBytes("A\r\n\r\nB\r\nA\n");
     list.BuildIndex();
     QVERIFY(list.Contains(""));
     QVERIFY(list.Contains("a"));

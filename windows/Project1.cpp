@@ -14,12 +14,24 @@
 
 namespace pivro {
 
+namespace {
+
+// The sizes are given, so that no picture is read before the window system asks for it.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QString(":/images/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 void Project1(const ResourceLookup& words) {
     InstallFontSubstitutions();
     QApplication::setApplicationName("Pivro");
     QApplication::setApplicationVersion("3.3.0.0");
     QApplication::setOrganizationName("Kerlin'Soft");
-    QApplication::setWindowIcon(QIcon(":/images/icon.png"));
+    QApplication::setWindowIcon(WindowIcon());
     QApplication::setDesktopFileName("org.kerlinsoft.Pivro");
 
     DialogNotices notices;

@@ -32,6 +32,7 @@ bool WordList::UniformLines(std::string_view bytes, std::size_t stride) {
 void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
     slots_.reset();
     mask_ = 0;
+    indexFailed_ = false;
     entries_.clear();
     entries_.shrink_to_fit();
     stride_ = 0;
@@ -56,18 +57,23 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
 }
 
 void WordList::BuildIndex() {
+    if (!Index()) throw std::bad_alloc();
+}
+
+bool WordList::Index() const {
     // At most half full, so probe runs stay short. Repeated entries get a slot each; that
     // changes nothing to the found / not-found answer.
     const auto count = static_cast<std::size_t>(count_);
     const std::size_t capacity = std::bit_ceil(count * 2 + 2);
     slots_.reset(static_cast<std::uint32_t*>(std::calloc(capacity, sizeof(std::uint32_t))));
-    if (!slots_) throw std::bad_alloc();
+    if (!slots_) return false;
     mask_ = capacity - 1;
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t slot = HashIgnoringCase(At(i)) & mask_;
         while (slots_[slot] != 0) slot = (slot + 1) & mask_;
         slots_[slot] = static_cast<std::uint32_t>(i + 1);
     }
+    return true;
 }
 
 std::string_view WordList::operator[](int index) const {
@@ -83,7 +89,10 @@ int WordList::IndexOf(std::string_view word) const {
 }
 
 bool WordList::Contains(std::string_view word) const {
-    if (!slots_) return IndexOf(word) != -1;
+    if (!slots_) {
+        if (!indexFailed_) indexFailed_ = !Index();
+        if (indexFailed_) return IndexOf(word) != -1;
+    }
     for (std::size_t slot = HashIgnoringCase(word) & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_)
         if (EqualIgnoringCase(At(slots_[slot] - 1), word)) return true;
     return false;

@@ -20,7 +20,8 @@ public:
     void LoadFromStream(TStream& stream);
     // lasting: the bytes stay valid until the program ends, so they are not copied.
     void LoadFromBytes(std::string_view bytes, bool lasting = false);
-    // Builds the lookup index over the current entries.
+    // Builds the lookup index over the current entries now; otherwise the first Contains
+    // builds it, so that lists nobody searches cost nothing at start-up.
     void BuildIndex();
 
     int Count() const { return count_; }
@@ -28,7 +29,8 @@ public:
     std::string_view operator[](int index) const;
     // Position of the first entry equal to word once case is ignored, or -1: a scan.
     int IndexOf(std::string_view word) const;
-    // The same found / not-found answer as IndexOf, in constant time once indexed.
+    // The same found / not-found answer as IndexOf, in constant time: the first call builds
+    // the index (a scan answers if there is no memory for it).
     bool Contains(std::string_view word) const;
 
 private:
@@ -42,6 +44,8 @@ private:
     }
     // True when every line is stride - 2 bytes followed by CR LF, as in the built-in lists.
     static bool UniformLines(std::string_view bytes, std::size_t stride);
+    // Builds the index into the mutable members; false when memory is short.
+    bool Index() const;
 
     // The list's bytes: a view of data built into the program, or of ownText_.
     std::string_view text_;
@@ -52,10 +56,12 @@ private:
     std::size_t stride_ = 0;
     int count_ = 0;
     // Open addressing keyed by the case-folded text: position + 1 of an entry, 0 for a free
-    // slot. Allocated zeroed by the system, so untouched slots cost nothing.
+    // slot. Allocated zeroed by the system, so untouched slots cost nothing. Built on first
+    // use, hence mutable; the lists are only used from the interface's thread.
     struct FreeDeleter { void operator()(std::uint32_t* p) const; };
-    std::unique_ptr<std::uint32_t[], FreeDeleter> slots_;
-    std::size_t mask_ = 0;
+    mutable std::unique_ptr<std::uint32_t[], FreeDeleter> slots_;
+    mutable std::size_t mask_ = 0;
+    mutable bool indexFailed_ = false;
 };
 
 } // namespace pivro

@@ -25,7 +25,6 @@ bool LoadWordLists(WordLists& lists, const ResourceLookup& resources, Notices& n
         try {
             const char digit = static_cast<char>('0' + n);
             LoadOne(*lists.Expert[n], resources, {'E', digit});
-            lists.Expert[n]->BuildIndex();  // only the expert lists are ever searched
             LoadOne(*lists.Easy[n], resources, {'F', digit});
         } catch (const Exception& e) {
             failure = e.Message();
