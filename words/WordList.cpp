@@ -21,12 +21,14 @@ void WordList::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
 
 bool WordList::UniformLines(std::string_view bytes, std::size_t stride) {
     if (stride < 3 || bytes.size() % stride != 0) return false;
-    for (std::size_t at = 0; at < bytes.size(); at += stride) {
+    for (std::size_t at = 0; at < bytes.size(); at += stride)
         if (bytes[at + stride - 2] != '\r' || bytes[at + stride - 1] != '\n') return false;
-        for (std::size_t i = at; i < at + stride - 2; ++i)
-            if (bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\0') return false;
-    }
-    return true;
+    // Every line ends with CR LF; so there is no CR, LF or NUL inside a line exactly when
+    // the whole text holds two of them per line. One branch-free pass, which the compiler
+    // vectorises: this runs over 1.9 MB at every start-up.
+    std::size_t special = 0;
+    for (const char c : bytes) special += static_cast<std::size_t>((c == '\r') | (c == '\n') | (c == '\0'));
+    return special == 2 * (bytes.size() / stride);
 }
 
 void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
