@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.LoadFromBytes(bytes);
     pivro::WordList words;
     words.LoadFromBytes(bytes);
-    words.BuildIndex();
+    if (size % 2 == 0) words.BuildIndex();  // otherwise the first lookup builds it
     FUZZ_CHECK(list.Count() == words.Count());
     std::size_t total = 0;
     for (int i = 0; i < list.Count(); ++i) {
