@@ -184,7 +184,7 @@ def group_masses(readings, share):
 OTHER_CATEGORIES = {"W", "G", "B", "J", "T", "X"}
 
 
-def offers(readings, mass, share, groups, frequency, headword_votes, expert_words):
+def offers(readings, mass, share, groups, headword_votes, expert_words):
     """Every (word, mass, spelling, lemma, kind) the easy lists may take, classic spellings."""
     for r in readings:
         if r.variant not in CLASSIC:
@@ -267,8 +267,8 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
     groups = group_masses(readings, share)
 
     best = {}
-    for word, m, spelling, lemma, kind in offers(readings, mass, share, groups, frequency,
-                                                  headword_votes, expert_words):
+    for word, m, spelling, lemma, kind in offers(readings, mass, share, groups, headword_votes,
+                                                  expert_words):
         if word not in best or m > best[word][0]:
             best[word] = (m, spelling, lemma, kind)
 
@@ -303,7 +303,8 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
                 excluded and not name_like(w)][:sizes[n]]
         chosen[n] = kept
         lists[n] = sorted(w for w in kept if w not in reviewed)
-        assert set(lists[n]) <= set(expert_words[n]), f"F{n} has words outside E{n}"
+        if not set(lists[n]) <= set(expert_words[n]):
+            raise SystemExit(f"F{n} has words outside E{n}")
     if evidence:
         with open(evidence, "w", encoding="utf-8") as f:
             f.write("len\trank\tword\tscore\tcorpus_pm\tspelling\tlemma\tkind\n")
