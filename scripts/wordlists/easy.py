@@ -294,12 +294,11 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
         return share_ is not None and ((share_ < 0.2 and n < 5) or (share_ < 0.05 and n < 10))
 
     reviewed = {row[0] for row in read_filter("f_review_exclude.tsv")}
-    lists, chosen = {}, {}
+    lists, ranked, chosen = {}, {}, {}
     for n in LENGTHS:
-        ranked = sorted((w for w in best if len(w) == n),
-                        key=lambda w: (-scores[w], w))
+        ranked[n] = sorted((w for w in best if len(w) == n), key=lambda w: (-scores[w], w))
         # A word goes with its lemma: the plural or feminine of an excluded word is excluded.
-        kept = [w for w in ranked if w not in excluded and expert.normalise(best[w][2]) not in
+        kept = [w for w in ranked[n] if w not in excluded and expert.normalise(best[w][2]) not in
                 excluded and not name_like(w)][:sizes[n]]
         chosen[n] = kept
         lists[n] = sorted(w for w in kept if w not in reviewed)
@@ -310,8 +309,7 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
             f.write("len\trank\tword\tscore\tcorpus_pm\tspelling\tlemma\tkind\n")
             for n in LENGTHS:
                 keep = set(chosen[n])
-                for rank, w in enumerate(sorted((w for w in best if len(w) == n),
-                                                key=lambda w: (-scores[w], w)), 1):
+                for rank, w in enumerate(ranked[n], 1):
                     m, spelling, lemma, kind = best[w]
                     mark = "" if w in keep else "#"
                     f.write(f"{n}\t{mark}{rank}\t{w}\t{scores[w]:.3f}\t{m:.3f}\t{spelling}\t"
