@@ -88,7 +88,9 @@ click_at() {
     local id=$1 x=$2 y=$3 ox oy
     read -r ox oy < <(client_origin "$id")
     # "--sync" waits for the pointer to move, so it is only asked for when it has to move.
-    if [ "$(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ')" = "X=$((ox + x)) Y=$((oy + y)) " ]; then
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    if [ "$X" -eq $((ox + x)) ] && [ "$Y" -eq $((oy + y)) ]; then
         xdotool click 1
     else
         xdotool mousemove --sync $((ox + x)) $((oy + y)) click 1
