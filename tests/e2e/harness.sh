@@ -14,12 +14,31 @@ mkdir -p "$ARTIFACTS"
 SCENARIO=${SCENARIO:-$(basename "$0" .sh)}
 XVFB_PID="" WM_PID="" APP_PID=""
 
+# The threads' stacks of a process still running, when gdb is at hand.
+stacks() {
+    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null && command -v gdb >/dev/null; then
+        gdb -batch -p "$1" -ex "thread apply all bt" >"$2" 2>&1 || true
+        echo "stacks of process $1: $2"
+    fi
+}
+
 cleanup() {
     local status=$?
     if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
         "$IM_IMPORT" -window root "$ARTIFACTS/$SCENARIO-failure.png" 2>/dev/null || true
         echo "screenshot of the failure: $ARTIFACTS/$SCENARIO-failure.png"
         cp "$E2E_DIR/pivro.log" "$ARTIFACTS/$SCENARIO-pivro.log" 2>/dev/null && tail -n 40 "$ARTIFACTS/$SCENARIO-pivro.log"
+        # What the server shows, and where the program stands if it is still running.
+        {
+            xwininfo -root -tree
+            for id in $(xwininfo -root -tree | awk '/"Pivro": \(/ {print $1}'); do
+                xwininfo -id "$id" | grep -E "Window id|Map State|Override"
+                xprop -id "$id" WM_STATE _NET_WM_STATE WM_HINTS _NET_WM_WINDOW_TYPE
+            done
+        } >"$ARTIFACTS/$SCENARIO-windows.txt" 2>&1 || true
+        stacks "$APP_PID" "$ARTIFACTS/$SCENARIO-stacks.txt"
+        stacks "$WM_PID" "$ARTIFACTS/$SCENARIO-wm-stacks.txt"
+        cp "$E2E_DIR/wm.log" "$ARTIFACTS/$SCENARIO-wm.log" 2>/dev/null || true
     fi
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
@@ -41,6 +60,23 @@ start_x() {
     openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
     WM_PID=$!
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+    # openbox announces itself before it handles map requests, and a window mapped in between
+    # can stay unmanaged and never shown (about one start in ten). A throw-away window that it
+    # frames and shows proves it is ready; one left unshown is replaced.
+    local probe ready=""
+    for _ in $(seq 20); do
+        xmessage -title pivro-wm-probe -geometry +0+0 probe >/dev/null 2>&1 &
+        probe=$!
+        for _ in $(seq 20); do
+            if xdotool search --onlyvisible --name '^pivro-wm-probe$' >/dev/null 2>&1; then ready=1; break; fi
+            sleep 0.05
+        done
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        [ -n "$ready" ] && break
+    done
+    [ -n "$ready" ] || fail "the window manager never showed a window"
+    wait_no_window pivro-wm-probe
 }
 
 start_pivro() {
