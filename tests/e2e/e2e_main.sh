@@ -12,6 +12,12 @@ expect_pixel "$E2E_DIR/main.png" 440 390 "255,0,0"    # the window's red
 [ "$(pixel "$E2E_DIR/main.png" 200 55)" != "255,0,0" ] || fail "no title letters on the banner"
 [ -z "$(xdotool search --onlyvisible --name '^Pivro$' 2>/dev/null | while read -r w; do [ "$(client_size "$w")" = 350x161 ] && echo "$w"; done)" ] \
     || fail "the splash window is still on screen"
+# Desktops match the window to its menu entry (and icon) by the class the entry names.
+entry=$(dirname "$0")/../../resources/desktop/org.kerlinsoft.Pivro.desktop
+want_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+got_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+[ -n "$want_class" ] && [ "$got_class" = "$want_class" ] || fail "window class \"$got_class\", the menu entry names \"$want_class\""
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "no 16-pixel window icon"
 
 click_at "$main" 245 370                               # "Paramètres"
 settings=$(wait_window "Paramètres" 536x340)
