@@ -17,7 +17,9 @@ entry=$(dirname "$0")/../../resources/desktop/org.kerlinsoft.Pivro.desktop
 want_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 got_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
 [ -n "$want_class" ] && [ "$got_class" = "$want_class" ] || fail "window class \"$got_class\", the menu entry names \"$want_class\""
-xprop -id "$main" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "no 16-pixel window icon"
+# Read whole: grep -q would stop reading early, and xprop's broken pipe fail the pipeline.
+icons=$(xprop -id "$main" _NET_WM_ICON)
+[[ $icons == *"Icon (16 x 16)"* ]] || fail "no 16-pixel window icon"
 
 click_at "$main" 245 370                               # "Paramètres"
 settings=$(wait_window "Paramètres" 536x340)

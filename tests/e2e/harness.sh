@@ -59,7 +59,7 @@ start_x() {
     export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
     openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+    for _ in $(seq 100); do [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]] && break; sleep 0.05; done
     # openbox announces itself before it handles map requests, and a window mapped in between
     # can stay unmanaged and never shown (about one start in ten). A throw-away window that it
     # frames and shows proves it is ready; one left unshown is replaced.
