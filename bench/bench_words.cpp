@@ -1,5 +1,6 @@
-// Word lists: loading all ten at start-up, indexing the longest list (what the first proposal
-// of a length costs), and the lookup every proposal costs, against a plain scan.
+// Word lists: loading all ten at start-up, the first use of the longest list (checking its
+// layout, then indexing it: what the first question and proposal of a length cost), and the
+// lookup every proposal costs, against a plain scan.
 #include "game/headless/RecordingNotices.h"
 #include "platform/Streams.h"
 #include "words/WordLists.h"
@@ -33,13 +34,28 @@ BENCHMARK(BM_LoadAllLists)->Unit(benchmark::kMillisecond);
 // --benchmark_filter=Once so that nothing else has touched the memory before).
 BENCHMARK(BM_LoadAllLists)->Name("BM_LoadAllListsOnce")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
-// The index is built by the first lookup in a list; E9 is the largest.
-void BM_IndexLongestList(benchmark::State& state) {
+std::string LongestListBytes() {
     const WordList& e9 = *Loaded().Expert[9];
-    WordList copy;
     std::string bytes;
     for (int i = 0; i < e9.Count(); ++i) bytes.append(e9[i]).append("\r\n");
-    copy.LoadFromBytes(bytes);
+    return bytes;
+}
+
+// The first use of a list checks that all its lines have one length; E9 is the largest.
+void BM_LayOutLongestList(benchmark::State& state) {
+    const std::string bytes = LongestListBytes();
+    WordList list;
+    for (auto _ : state) {
+        list.LoadFromBytes(bytes, true);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BM_LayOutLongestList)->Unit(benchmark::kMillisecond);
+
+// The index is built by the first lookup in a list.
+void BM_IndexLongestList(benchmark::State& state) {
+    WordList copy;
+    copy.LoadFromBytes(LongestListBytes());
     for (auto _ : state) copy.BuildIndex();
 }
 BENCHMARK(BM_IndexLongestList)->Unit(benchmark::kMillisecond);

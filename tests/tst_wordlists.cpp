@@ -212,6 +212,7 @@ void TestWordLists::sameEntriesAsTheStringList_data() {
     QTest::newRow("a shorter line") << QByteArray("TABLE\r\nBAL\r\n");
     QTest::newRow("line end inside a stride") << QByteArray("AB\r\nC\nD\r\n");
     QTest::newRow("NUL inside") << QByteArray("AB\r\nC\0\r\n", 8);
+    QTest::newRow("a longer line, size a multiple of the first") << QByteArray("AB\r\nCDEFGH\r\n");
     QTest::newRow("empty lines") << QByteArray("\r\n\r\n");
     QTest::newRow("LF only") << QByteArray("AB\nCD\n");
 }

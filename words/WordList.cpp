@@ -25,7 +25,7 @@ bool WordList::UniformLines(std::string_view bytes, std::size_t stride) {
         if (bytes[at + stride - 2] != '\r' || bytes[at + stride - 1] != '\n') return false;
     // Every line ends with CR LF; so there is no CR, LF or NUL inside a line exactly when
     // the whole text holds two of them per line. One branch-free pass, which the compiler
-    // vectorises: this runs over 1.9 MB at every start-up.
+    // vectorises.
     std::size_t special = 0;
     for (const char c : bytes) special += static_cast<std::size_t>((c == '\r') | (c == '\n') | (c == '\0'));
     return special == 2 * (bytes.size() / stride);
@@ -38,6 +38,7 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
     entries_.clear();
     entries_.shrink_to_fit();
     stride_ = 0;
+    count_ = 0;
     if (lasting) {
         ownText_.clear();
         text_ = bytes;
@@ -45,13 +46,31 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
         ownText_.assign(bytes);
         text_ = ownText_;
     }
+    // A list whose first line, size and end fit one line length is checked line by line on
+    // first use. Any other is split now, so that a shortage of memory shows at loading.
     const std::size_t firstEnd = text_.find_first_of(std::string_view("\r\n\0", 3));
-    if (firstEnd != std::string_view::npos && UniformLines(text_, firstEnd + 2)) {
-        stride_ = firstEnd + 2;
-        count_ = static_cast<int>(text_.size() / stride_);
+    candidateStride_ = firstEnd == std::string_view::npos ? 0 : firstEnd + 2;
+    if (candidateStride_ >= 3 && text_.size() % candidateStride_ == 0 && text_.substr(firstEnd, 2) == "\r\n" &&
+        text_.substr(text_.size() - 2) == "\r\n") {
+        laidOut_ = false;
         return;
     }
-    entries_.reserve(MaxLineCount(bytes));
+    Split();
+    laidOut_ = true;
+}
+
+void WordList::LayOut() const {
+    if (UniformLines(text_, candidateStride_)) {
+        stride_ = candidateStride_;
+        count_ = static_cast<int>(text_.size() / stride_);
+    } else {
+        Split();
+    }
+    laidOut_ = true;
+}
+
+void WordList::Split() const {
+    entries_.reserve(MaxLineCount(text_));
     SplitLines(text_, [&](std::size_t begin, std::size_t end) {
         entries_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
     });
@@ -63,6 +82,7 @@ void WordList::BuildIndex() {
 }
 
 bool WordList::Index() const {
+    Layout();
     // At most half full, so probe runs stay short. Repeated entries get a slot each; that
     // changes nothing to the found / not-found answer.
     const auto count = static_cast<std::size_t>(count_);
@@ -85,12 +105,14 @@ std::string_view WordList::operator[](int index) const {
 }
 
 int WordList::IndexOf(std::string_view word) const {
+    Layout();
     for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i)
         if (EqualIgnoringCase(At(i), word)) return static_cast<int>(i);
     return -1;
 }
 
 bool WordList::Contains(std::string_view word) const {
+    Layout();
     if (!slots_) {
         if (!indexFailed_) indexFailed_ = !Index();
         if (indexFailed_) return IndexOf(word) != -1;

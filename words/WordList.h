@@ -1,6 +1,8 @@
 // One built-in word list: its entries in resource order, read-only, with an index for
 // case-insensitive lookup. It reads like a string list (Count, entry by position, IndexOf)
 // but keeps the text in one block, which matters with 180,000 entries loaded at start-up.
+// Loading only takes the bytes: where the entries lie is worked out on first use, so that
+// the lists a game never opens cost nothing at start-up.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,10 @@ public:
     // builds it, so that lists nobody searches cost nothing at start-up.
     void BuildIndex();
 
-    int Count() const { return count_; }
+    int Count() const {
+        Layout();
+        return count_;
+    }
     // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".
     std::string_view operator[](int index) const;
     // Position of the first entry equal to word once case is ignored, or -1: a scan.
@@ -44,6 +49,12 @@ private:
     }
     // True when every line is stride - 2 bytes followed by CR LF, as in the built-in lists.
     static bool UniformLines(std::string_view bytes, std::size_t stride);
+    // Works out where the entries lie, once per content.
+    void Layout() const {
+        if (!laidOut_) LayOut();
+    }
+    void LayOut() const;
+    void Split() const;
     // Builds the index into the mutable members; false when memory is short.
     bool Index() const;
 
@@ -52,12 +63,17 @@ private:
     std::string ownText_;
     // Where each entry lies; left empty when all lines have one length (stride_ bytes with
     // their CR LF), which saves 1.4 MB of the start-up's memory for the built-in lists.
-    std::vector<Entry> entries_;
-    std::size_t stride_ = 0;
-    int count_ = 0;
+    // Worked out on first use, hence mutable; the lists are only used from the interface's
+    // thread.
+    mutable std::vector<Entry> entries_;
+    mutable std::size_t stride_ = 0;
+    mutable int count_ = 0;
+    // The line length a list that looks uniform at loading is checked against on first use.
+    std::size_t candidateStride_ = 0;
+    mutable bool laidOut_ = true;
     // Open addressing keyed by the case-folded text: position + 1 of an entry, 0 for a free
     // slot. Allocated zeroed by the system, so untouched slots cost nothing. Built on first
-    // use, hence mutable; the lists are only used from the interface's thread.
+    // use, like the layout.
     struct FreeDeleter { void operator()(std::uint32_t* p) const; };
     mutable std::unique_ptr<std::uint32_t[], FreeDeleter> slots_;
     mutable std::size_t mask_ = 0;
