@@ -6,6 +6,7 @@ import collections
 import math
 import os
 import re
+import statistics
 
 import expert
 import sources
@@ -31,9 +32,10 @@ def read_filter(name):
 # ------------------------------------------------------------------ corpus frequency
 
 def zipf_constant(ranks, reference):
-    """C of f = C / rank, fitted in log space on the words both sources have."""
+    """C of f = C / rank, fitted in log space on the words both sources have: the median of
+    log(f × rank), which the few words a corpus over-represents do not pull."""
     logs = [math.log(reference[w]) + math.log(r) for w, r in ranks.items() if reference.get(w)]
-    return math.exp(sum(logs) / len(logs))
+    return math.exp(statistics.median(logs))
 
 
 def form_frequencies(subtitles, wikipedia, onboard, onboard_total):
@@ -169,7 +171,9 @@ def group_masses(readings, share):
         if key in counted:
             continue
         if r.verb and r.has("Q"):
-            participle[r.lemma] += share.get(key, 0.0)
+            # A participle in adjectival use (Q:A) is also an adjective: the verb keeps half
+            # of it, as of any form it shares with another kind of word.
+            participle[r.lemma] += share.get(key, 0.0) * (0.5 if r.has("A") else 1.0)
             counted.add(key)
         elif not r.verb and (r.has("f:s") or r.has("f:p")) and r.form != r.lemma:
             feminine[r.lemma] += share.get(key, 0.0)
@@ -240,12 +244,12 @@ def least_squares(rows, targets):
 
 def features(signals, spelling, lemma, kind):
     votes, thesaurus, ocr, littre = signals
-    # Dictionaries list singulars and infinitives: a plural or a participle is known as well
-    # as its lemma. A feminine is not (AUTRICE is rarer than AUTEUR).
-    keys = [spelling] + ([lemma] if kind in ("plural", "participle") else [])
+    # Dictionaries and the thesaurus list lemmas: a plural, a feminine or a participle is known
+    # as well as its lemma. The OCR word list holds forms as they are written.
+    keys = [spelling, lemma]
     best = lambda table: max(table.get(k, 0) for k in keys)
     return [1.0, math.log1p(best(votes)), math.log1p(best(thesaurus)),
-            1.0 if any(k in ocr for k in keys) else 0.0, math.log1p(best(littre))]
+            1.0 if spelling in ocr else 0.0, math.log1p(best(littre))]
 
 
 def observed(mass):

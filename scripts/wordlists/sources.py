@@ -101,6 +101,11 @@ def _dictd_entries(index_path):
             yield parts[0], data[start:start + length].decode("utf-8", "replace")
 
 
+# The Japanese-French dictionary glues its French glosses to English usage notes
+# ("Note: polite (teineigo) languagesushi moulé à la main"): its words cannot be told apart.
+UNREAD_DICTIONARIES = {"freedict-jpn-fra.index"}
+
+
 def freedict_signals(cache):
     """In how many bilingual dictionaries each French word appears, and in how many it is a
     headword of its own. From French: the headwords; into French: the translations that are
@@ -108,14 +113,17 @@ def freedict_signals(cache):
     votes = collections.Counter()
     headword = collections.Counter()
     for index in sorted(glob.glob(_share(cache, "dictd", "freedict-*.index"))):
+        if os.path.basename(index) in UNREAD_DICTIONARIES:
+            continue
         from_french = os.path.basename(index).startswith("freedict-fra-")
         seen = set()
         for word, body in _dictd_entries(index):
             if from_french:
                 # The index is in lower case; the entry shows the headword as it is written,
-                # and Louis the name is not louis the coin.
+                # and Louis the name is not louis the coin. An entry whose line starts with a
+                # context, " (vers) tourné", is a use in a phrase, not the word on its own.
                 first = body.partition("\n")[0]
-                if re.search(r"(?<!\w)" + re.escape(word) + r"(?!\w)", first):
+                if re.match(r"\s*" + re.escape(word) + r"(?!\w)", first):
                     seen.add(word)
                 continue
             for line in body.splitlines()[1:]:
