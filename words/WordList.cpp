@@ -50,8 +50,8 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
     // first use. Any other is split now, so that a shortage of memory shows at loading.
     const std::size_t firstEnd = text_.find_first_of(std::string_view("\r\n\0", 3));
     candidateStride_ = firstEnd == std::string_view::npos ? 0 : firstEnd + 2;
-    if (candidateStride_ >= 3 && text_.size() % candidateStride_ == 0 && text_.substr(firstEnd, 2) == "\r\n" &&
-        text_.substr(text_.size() - 2) == "\r\n") {
+    if (candidateStride_ >= 3 && text_.size() % candidateStride_ == 0 &&
+        text_.substr(firstEnd, 2) == "\r\n" && text_.substr(text_.size() - 2) == "\r\n") {
         laidOut_ = false;
         return;
     }
@@ -59,7 +59,7 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
     laidOut_ = true;
 }
 
-void WordList::LayOut() const {
+void WordList::WorkOutLayout() const {
     if (UniformLines(text_, candidateStride_)) {
         stride_ = candidateStride_;
         count_ = static_cast<int>(text_.size() / stride_);

@@ -51,9 +51,9 @@ private:
     static bool UniformLines(std::string_view bytes, std::size_t stride);
     // Works out where the entries lie, once per content.
     void Layout() const {
-        if (!laidOut_) LayOut();
+        if (!laidOut_) WorkOutLayout();
     }
-    void LayOut() const;
+    void WorkOutLayout() const;
     void Split() const;
     // Builds the index into the mutable members; false when memory is short.
     bool Index() const;
