@@ -112,8 +112,7 @@ int WordList::IndexOf(std::string_view word) const {
 }
 
 bool WordList::Contains(std::string_view word) const {
-    Layout();
-    if (!slots_) {
+    if (!slots_) {  // Index() and IndexOf() work out the layout first
         if (!indexFailed_) indexFailed_ = !Index();
         if (indexFailed_) return IndexOf(word) != -1;
     }
