@@ -5,6 +5,9 @@
 #include "platform/Random.h"
 #include "words/WordLists.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace pivro {
 
 const char* const kWrongSizeText =
@@ -16,6 +19,17 @@ namespace {
 // The draw of the list: r over 0..99, expert when r < Difficulty, so 0 % (or less) is always
 // easy, 100 % (or more) always expert, and 50 % half and half, as the help window promises.
 constexpr std::int32_t kDifficultyScale = 100;
+
+constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+static_assert(kMaxWordLength <= kBoardSize, "a word's letters fill one row of the tables");
+
+// An endless game (negative question count) is never over, so its score and question number
+// may be pushed as far as a driver likes: they stop at the largest value instead of
+// overflowing. No game a person plays comes near it (millions of wins).
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), kLargest));
+}
 } // namespace
 
 void Game::FormActivate() {
@@ -27,11 +41,12 @@ void Game::FormActivate() {
 
 void Game::NewQuestion() {
     if (state_.QuestionNumber == params_.QuestionCount) {
+        questionOpen_ = false;
         notices_.ShowMessage("Fini !");
         window_.CloseWithOk();
         return;
     }
-    ++state_.QuestionNumber;
+    state_.QuestionNumber = SaturatingAdd(state_.QuestionNumber, 1);
     window_.SetQuestionLabel("Question n°" + std::to_string(state_.QuestionNumber));
     DrawAnswer();
     state_.CurrentRow = 0;
@@ -43,6 +58,7 @@ void Game::NewQuestion() {
     state_.CellMarks[0][0] = mkWellPlaced;
     state_.FoundLetters.fill(false);
     state_.FoundLetters[0] = true;
+    questionOpen_ = true;
     window_.Repaint();
     window_.ClearProposal();
     window_.FocusProposal();
@@ -55,9 +71,23 @@ void Game::DrawAnswer() {
     state_.Answer = list[random_.Draw(list.Count())];
 }
 
+bool Game::CanJudge() const {
+    // Checked on the tables' bounds too, not only on questionOpen_: a driver may change the
+    // parameters or the state between two calls.
+    const std::int32_t n = params_.WordLength;
+    return questionOpen_ && n >= kMinWordLength && n <= kMaxWordLength && params_.RowCount <= kBoardSize &&
+           state_.CurrentRow >= 0 && state_.CurrentRow < params_.RowCount &&
+           state_.Answer.size() == static_cast<std::size_t>(n);
+}
+
 void Game::Button1Click() {
+    // Outside an open question (before the first game, after the last one, while the end of
+    // a question is being shown) there is no row to judge into, and nothing happens. The game
+    // window closes when a game ends, but other drivers may go on calling.
+    if (!CanJudge()) return;
     ++state_.CurrentRow;
     const int row = state_.CurrentRow - 1;
+    if (state_.CurrentRow == params_.RowCount) questionOpen_ = false;  // whatever this proposal is
     state_.Guess = window_.ProposalText();
     const bool rightSize = state_.Guess.size() == static_cast<std::size_t>(params_.WordLength);
     if (!rightSize) {
@@ -67,9 +97,10 @@ void Game::Button1Click() {
     } else {
         MarkRow(row);
         if (state_.Guess == state_.Answer) {
+            questionOpen_ = false;
             window_.Repaint();
             notices_.ShowInfo("Gagné !", true);
-            state_.Score += PointsForRow(params_.RowCount, state_.CurrentRow);
+            state_.Score = SaturatingAdd(state_.Score, PointsForRow(params_.RowCount, state_.CurrentRow));
             ShowScore();
             NewQuestion();
             return;

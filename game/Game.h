@@ -31,6 +31,7 @@ public:
     static std::int32_t PointsForRow(std::int32_t rowCount, std::int32_t row) { return 50 * (2 * rowCount - row); }
 
 private:
+    bool CanJudge() const;
     void DrawAnswer();
     void MarkRow(int row);
     void PrefillRow(int row);
@@ -42,6 +43,9 @@ private:
     RandomSource& random_;
     Notices& notices_;
     GameWindow& window_;
+    // A question is open from its draw until it is won or its last row has been judged; only
+    // then is there a row for a proposal.
+    bool questionOpen_ = false;
 };
 
 // The notice texts of a refused proposal (before "Erreur !" is put in front).

@@ -6,6 +6,8 @@
 #include "support/TestLists.h"
 
 #include <QtTest>
+#include <limits>
+#include <tuple>
 
 using namespace pivro;
 
@@ -14,11 +16,14 @@ namespace {
 const std::string kWrongSize = std::string("Erreur !\n") + kWrongSizeText;
 const std::string kNotInDictionary = std::string("Erreur !\n") + kNotInDictionaryText;
 
-// Expert list: 7 words; easy list: TABLE and POMME.
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// Expert list: 7 words; easy list: TABLE, POMME and TABLF. TABLF stands in the easy list
+// only (the built-in lists never do that), to show which list judges a proposal.
 struct Fixture {
     GameParameters params{5, 7, 10, 0};
     GameState state;
-    WordLists lists = MakeLists(5, {"ARBRE", "BALLE", "CARTE", "POMME", "POMPE", "TABLE", "TRAIN"}, {"TABLE", "POMME"});
+    WordLists lists = MakeLists(5, {"ARBRE", "BALLE", "CARTE", "POMME", "POMPE", "TABLE", "TRAIN"}, {"TABLE", "POMME", "TABLF"});
     ScriptedRandom random;
     RecordingNotices notices;
     HeadlessWindow window;
@@ -35,6 +40,11 @@ struct Fixture {
         std::vector<int> m;
         for (int c = 0; c < params.WordLength; ++c) m.push_back(state.CellMarks[c][row]);
         return m;
+    }
+    // Everything a proposal could change, to check that one changed nothing.
+    auto Snapshot() const {
+        return std::make_tuple(state.Answer, state.CellLetters, state.CellMarks, state.FoundLetters,
+                               state.QuestionNumber, state.CurrentRow, state.Score);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;
@@ -54,6 +64,8 @@ private slots:
     void repeatedLettersAreMarkedByPresenceOnly();
     void refusedProposalCostsItsRow_data();
     void refusedProposalCostsItsRow();
+    void expertListAloneJudges_data();
+    void expertListAloneJudges();
     void smallLettersPassTheDictionaryButNeverWin();
     void winsAreScoredByRowUsed_data();
     void winsAreScoredByRowUsed();
@@ -65,6 +77,11 @@ private slots:
     void difficultyChoosesTheList_data();
     void difficultyChoosesTheList();
     void newGameStartsFromQuestionOneAndZero();
+    void proposalsOutsideAQuestionChangeNothing_data();
+    void proposalsOutsideAQuestionChangeNothing();
+    void proposalWhileTheAnswerIsShownIsNotJudged();
+    void scoreStopsAtItsLargestValue();
+    void questionNumberStopsAtItsLargestValue();
 };
 
 void TestGame::gameStartShowsTheFirstLetter() {
@@ -72,7 +89,7 @@ void TestGame::gameStartShowsTheFirstLetter() {
     f.NextAnswerEasy(0);
     f.game.FormActivate();
     QCOMPARE(f.state.Answer, std::string("TABLE"));
-    QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, 2}));
+    QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, 3}));
     QCOMPARE(f.Row(0), std::string("T    "));
     QCOMPARE(f.Marks(0), (std::vector<int>{1, 0, 0, 0, 0}));
     for (int c = 0; c < kBoardSize; ++c)
@@ -150,7 +167,7 @@ void TestGame::refusedProposalCostsItsRow_data() {
     QTest::newRow("too short") << "TABL" << true;
     QTest::newRow("too long") << "TABLES" << true;
     QTest::newRow("not a word") << "ZZZZZ" << false;
-    QTest::newRow("word of the easy length only") << "TABLF" << false;
+    QTest::newRow("word of the easy list only") << "TABLF" << false;
 }
 
 void TestGame::refusedProposalCostsItsRow() {
@@ -168,6 +185,37 @@ void TestGame::refusedProposalCostsItsRow() {
     QCOMPARE(f.Row(2), std::string("TA LE"));  // and the next row is pre-filled all the same
     QCOMPARE(f.Marks(2), (std::vector<int>{1, 1, 0, 1, 1}));
     QVERIFY(f.window.proposal.empty());
+}
+
+// The answer may come from the easy list, but only the expert list says whether a proposal
+// is a word: a word of the easy list alone is refused, even when it is the answer.
+void TestGame::expertListAloneJudges_data() {
+    QTest::addColumn<bool>("answerExpert");
+    QTest::addColumn<int>("answerIndex");
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("easy answer, word of the easy list only") << false << 0 << "TABLF" << false;
+    QTest::newRow("easy answer, the answer itself, in the easy list only") << false << 2 << "TABLF" << false;
+    QTest::newRow("easy answer, word of the expert list only") << false << 0 << "TRAIN" << true;
+    QTest::newRow("expert answer, word of the easy list only") << true << 5 << "TABLF" << false;
+    QTest::newRow("expert answer, word of the expert list only") << true << 5 << "CARTE" << true;
+}
+
+void TestGame::expertListAloneJudges() {
+    QFETCH(bool, answerExpert);
+    QFETCH(int, answerIndex);
+    QFETCH(QString, guess);
+    QFETCH(bool, accepted);
+    Fixture f;
+    f.params.Difficulty = 50;
+    f.random.values = {answerExpert ? 0 : 99, answerIndex};
+    f.game.FormActivate();
+    QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, answerExpert ? 7 : 3}));
+    Propose(f.game, f.window, guess.toStdString());
+    QCOMPARE(f.Texts(), accepted ? std::vector<std::string>{} : std::vector<std::string>{kNotInDictionary});
+    QCOMPARE(f.Row(0), accepted ? guess.toStdString() : std::string("T    "));
+    QCOMPARE(f.state.Score, 0);
+    QCOMPARE(f.state.CurrentRow, 1);
 }
 
 void TestGame::smallLettersPassTheDictionaryButNeverWin() {
@@ -327,7 +375,7 @@ void TestGame::difficultyChoosesTheList() {
     f.random.values = {r, 1};
     f.game.FormActivate();
     // r is drawn first, over 100 values; then the entry, over the chosen list.
-    QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, expert ? 7 : 2}));
+    QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, expert ? 7 : 3}));
     QCOMPARE(f.state.Answer, std::string(expert ? "BALLE" : "POMME"));
 }
 
@@ -344,6 +392,108 @@ void TestGame::newGameStartsFromQuestionOneAndZero() {
     QCOMPARE(f.state.Score, 0);
     QCOMPARE(f.window.scoreLabel, std::string("Score : 0 Pts"));
     QCOMPARE(f.window.questionLabel, std::string("Question n°1"));
+}
+
+// The game window closes when a game ends, but any driver of the rules may go on calling
+// them: a proposal outside a question judges nothing, and above all writes nothing past the
+// rows of the board (the tables end at row 9).
+void TestGame::proposalsOutsideAQuestionChangeNothing_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("played");
+    QTest::newRow("before the first game") << 9 << QStringList{};
+    QTest::newRow("game over after its 9 rows") << 9 << QStringList(9, "BALLE");
+    QTest::newRow("game over after refused rows") << 5 << QStringList(5, "ZZZZZ");
+    QTest::newRow("game won on row 2") << 9 << QStringList{"BALLE", "TABLE"};
+}
+
+void TestGame::proposalsOutsideAQuestionChangeNothing() {
+    QFETCH(int, rows);
+    QFETCH(QStringList, played);
+    Fixture f;
+    f.params.RowCount = rows;
+    f.params.QuestionCount = 1;
+    if (!played.isEmpty()) {
+        f.NextAnswerEasy(0);
+        f.game.FormActivate();
+        for (const QString& word : played) Propose(f.game, f.window, word.toStdString());
+        QVERIFY(f.window.closedWithOk);
+    }
+    const auto before = f.Snapshot();
+    f.notices.shown.clear();
+    f.window.log.clear();
+    for (int k = 0; k < 12; ++k)
+        for (const char* word : {"BALLE", "TABLE", "", "ZZZZZ"}) Propose(f.game, f.window, word);
+    QVERIFY(f.Snapshot() == before);
+    QVERIFY(f.notices.shown.empty());
+    QVERIFY(f.window.log.empty());
+}
+
+// A driver whose notices do not block could submit again while the answer is shown: that
+// proposal is not judged, and the next question still begins.
+void TestGame::proposalWhileTheAnswerIsShownIsNotJudged() {
+    Fixture f;
+    f.params.RowCount = 5;
+    f.NextAnswerEasy(0);
+    f.game.FormActivate();
+    for (int k = 0; k < 4; ++k) Propose(f.game, f.window, "BALLE");
+    std::tuple<std::string, decltype(f.state.CellLetters), decltype(f.state.CellMarks), std::int32_t> whileShown;
+    f.notices.onPresent = [&](const Notice&) {
+        Propose(f.game, f.window, "CARTE");
+        whileShown = {f.state.Answer, f.state.CellLetters, f.state.CellMarks, f.state.CurrentRow};
+    };
+    f.NextAnswerEasy(1);
+    Propose(f.game, f.window, "TRAIN");
+    QCOMPARE(f.Texts(), (std::vector<std::string>{"la réponse était : TABLE !"}));
+    const auto& [answer, letters, marks, row] = whileShown;
+    QCOMPARE(answer, std::string("TABLE"));
+    QCOMPARE(row, 5);
+    for (int c = 0; c < kBoardSize; ++c) {
+        QCOMPARE(letters[c][4], c < 5 ? "TRAIN"[c] : ' ');
+        for (int r = 5; r < kBoardSize; ++r) QVERIFY(letters[c][r] == ' ' && marks[c][r] == mkNone);
+    }
+    QCOMPARE(f.state.Answer, std::string("POMME"));
+    QCOMPARE(f.state.CurrentRow, 0);
+    QCOMPARE(f.state.QuestionNumber, 2);
+}
+
+// An endless game (negative question count) can be won millions of times by a driver: the
+// score stops at the largest value it holds instead of overflowing.
+void TestGame::scoreStopsAtItsLargestValue() {
+    Fixture f;
+    f.params.QuestionCount = -1;
+    f.NextAnswerEasy(0);
+    f.game.FormActivate();
+    f.state.Score = kInt32Max - 700;
+    f.NextAnswerEasy(0);
+    Propose(f.game, f.window, "TABLE");  // 650 points
+    QCOMPARE(f.state.Score, kInt32Max - 50);
+    f.NextAnswerEasy(0);
+    Propose(f.game, f.window, "TABLE");
+    QCOMPARE(f.state.Score, kInt32Max);
+    QCOMPARE(f.window.scoreLabel, std::string("Score : 2147483647 Pts"));
+    f.NextAnswerEasy(0);
+    Propose(f.game, f.window, "TABLE");
+    QCOMPARE(f.state.Score, kInt32Max);
+    QCOMPARE(f.window.scoreLabel, std::string("Score : 2147483647 Pts"));
+    QCOMPARE(f.state.QuestionNumber, 4);
+}
+
+void TestGame::questionNumberStopsAtItsLargestValue() {
+    Fixture f;
+    f.params.QuestionCount = -1;
+    f.NextAnswerEasy(0);
+    f.game.FormActivate();
+    f.state.QuestionNumber = kInt32Max - 1;
+    for (int k = 0; k < 3; ++k) {
+        f.NextAnswerEasy(1);
+        Propose(f.game, f.window, "TABLE");
+        QCOMPARE(f.state.QuestionNumber, kInt32Max);
+        QCOMPARE(f.window.questionLabel, std::string("Question n°2147483647"));
+        QCOMPARE(f.state.Answer, std::string("POMME"));
+        f.NextAnswerEasy(0);
+        Propose(f.game, f.window, "POMME");
+    }
+    QVERIFY(!f.window.closedWithOk);
 }
 
 QTEST_GUILESS_MAIN(TestGame)

@@ -27,6 +27,10 @@ struct Model {
     int question = 0, row = 0, score = 0;
     bool closed = false;
     std::vector<std::string> events;
+    // A proposal is judged only from the draw of a question until it is won or its last row
+    // is judged; outside that time (before the first game, after the last) it does nothing.
+    bool open = false;
+    static constexpr int kLargest = 2147483647;
 
     void Start() {
         question = score = 0;
@@ -38,9 +42,10 @@ struct Model {
             events.push_back("notice:Fini !");
             events.push_back("close");
             closed = true;
+            open = false;
             return;
         }
-        ++question;
+        if (question < kLargest) ++question;
         events.push_back("label2:Question n°" + std::to_string(question));
         const bool expert = random.Draw(100) < p.Difficulty;
         const WordList& list = expert ? *lists.Expert[p.WordLength] : *lists.Easy[p.WordLength];
@@ -52,12 +57,14 @@ struct Model {
         letters[0][0] = answer[0];
         marks[0][0] = 1;
         found[0] = true;
+        open = true;
     }
     bool InDictionary(std::string g) const {
         for (char& ch : g) if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
         return dictionaries[static_cast<std::size_t>(p.WordLength)].count(g) > 0;
     }
     void Propose(const std::string& g) {
+        if (!open) return;
         const int n = p.WordLength;
         ++row;
         const std::string lose = "\n\nVous perdez donc une ligne tant pis pour vous !";
@@ -75,8 +82,9 @@ struct Model {
                 letters[c][row - 1] = ch;
             }
             if (g == answer) {
+                open = false;
                 events.push_back("notice:Gagné !");
-                score += 50 * (2 * p.RowCount - row);
+                score += std::min(50 * (2 * p.RowCount - row), kLargest - score);
                 events.push_back("label3:Score : " + std::to_string(score) + " Pts");
                 Next();
                 return;
@@ -86,13 +94,17 @@ struct Model {
             for (int c = 0; c < n; ++c)
                 if (found[c]) { letters[c][row] = answer[static_cast<std::size_t>(c)]; marks[c][row] = 1; }
         if (row == p.RowCount) {
+            open = false;
             events.push_back("notice:la réponse était : " + answer + " !");
             Next();
         }
     }
 };
 
-std::string Compare(const Model& m, const GameState& s, const std::vector<std::string>& events, bool closed) {
+// Compares the events and, while a game is under way, the counters and the played cells;
+// wholeBoard compares every cell of the tables, at every moment.
+std::string Compare(const Model& m, const GameState& s, const std::vector<std::string>& events, bool closed,
+                    bool wholeBoard = false) {
     if (events != m.events) {
         std::string e = "events differ; model:";
         for (const auto& x : m.events) e += " [" + x + "]";
@@ -101,13 +113,20 @@ std::string Compare(const Model& m, const GameState& s, const std::vector<std::s
         return e;
     }
     if (closed != m.closed) return "closing differs";
-    if (m.closed) return {};
+    if (m.closed && !wholeBoard) return {};
     if (s.Answer != m.answer) return "answer " + s.Answer + " vs " + m.answer;
-    if (s.CurrentRow != m.row || s.QuestionNumber != m.question || s.Score != m.score) return "counters differ";
-    for (int c = 0; c < m.p.WordLength; ++c)
-        for (int r = 0; r < m.p.RowCount; ++r)
+    if (s.CurrentRow != m.row || s.QuestionNumber != m.question || s.Score != m.score)
+        return "row, question, score " + std::to_string(s.CurrentRow) + ", " + std::to_string(s.QuestionNumber) + ", " +
+               std::to_string(s.Score) + " vs " + std::to_string(m.row) + ", " + std::to_string(m.question) + ", " +
+               std::to_string(m.score);
+    const int columns = wholeBoard ? kBoardSize : m.p.WordLength, rows = wholeBoard ? kBoardSize : m.p.RowCount;
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r)
             if (s.CellLetters[c][r] != m.letters[c][r] || s.CellMarks[c][r] != m.marks[c][r])
                 return "cell " + std::to_string(c) + "," + std::to_string(r) + " differs";
+    if (wholeBoard)
+        for (int c = 0; c < kBoardSize; ++c)
+            if (s.FoundLetters[c] != m.found[c]) return "found letter " + std::to_string(c) + " differs";
     return {};
 }
 
@@ -118,6 +137,7 @@ class TestGameModel : public QObject {
 private slots:
     void initTestCase();
     void seededGamesMatchTheModel();
+    void anyOrderOfCallsStaysInTheBoard();
 
 private:
     WordLists lists_;
@@ -147,7 +167,7 @@ void TestGameModel::seededGamesMatchTheModel() {
         window.proposal = "ABCDEFGHI";
         notices.onPresent = [&](const Notice& n) { window.log.push_back("notice:" + n.text); };
         Game game(p, state, lists_, random, notices, window);
-        Model model{p, lists_, dictionaries_, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}};
+        Model model{p, lists_, dictionaries_, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}, false};
         auto events = [&] {
             std::vector<std::string> out;
             for (const auto& e : window.log)
@@ -178,6 +198,56 @@ void TestGameModel::seededGamesMatchTheModel() {
     }
     qInfo("%d games, %d proposals, %d wins", kGames, proposals, wins);
     QVERIFY(wins > kGames / 2);
+}
+
+// Any driver may call the three operations in any order, before a game, during one and
+// after its end: every cell of the tables, played or not, still matches the model (a write
+// past the last row lands in the next column or in the marks, and shows here).
+void TestGameModel::anyOrderOfCallsStaysInTheBoard() {
+    constexpr int kSequences = 2000;
+    const int questionCounts[] = {-1, 0, 1, 2};
+    int proposals = 0, outside = 0;
+    for (std::uint64_t seed = 1; seed <= kSequences; ++seed) {
+        std::mt19937_64 driver(seed * 104729);
+        auto pick = [&](int n) { return static_cast<int>(driver() % static_cast<std::uint64_t>(n)); };
+        GameParameters p{5 + pick(5), 5 + pick(5), questionCounts[pick(4)], 50};
+        GameState state;
+        SeededRandom random(seed);
+        RecordingNotices notices;
+        HeadlessWindow window;
+        notices.onPresent = [&](const Notice& n) { window.log.push_back("notice:" + n.text); };
+        Game game(p, state, lists_, random, notices, window);
+        Model model{p, lists_, dictionaries_, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}, false};
+        for (auto& column : model.letters) std::fill(std::begin(column), std::end(column), ' ');
+        auto events = [&] {
+            std::vector<std::string> out;
+            for (const auto& e : window.log)
+                if (e.rfind("label", 0) == 0 || e.rfind("notice", 0) == 0 || e == "close") out.push_back(e);
+            return out;
+        };
+        const WordList& expert = *lists_.Expert[p.WordLength];
+        std::string diff;
+        for (int step = 0; diff.empty() && step < 120; ++step) {
+            const int call = pick(40);
+            if (call == 0) {
+                game.FormActivate();
+                model.Start();
+            } else if (call == 1) {
+                game.NewQuestion();
+                model.Next();
+            } else {
+                const std::string g = call < 20 ? state.Answer : call < 30 ? std::string(expert[pick(expert.Count())]) : std::string();
+                if (!model.open) ++outside;
+                ++proposals;
+                Propose(game, window, g);
+                model.Propose(g);
+            }
+            diff = Compare(model, state, events(), window.closedWithOk, true);
+        }
+        QVERIFY2(diff.empty(), qPrintable(QString("seed %1: %2").arg(seed).arg(QString::fromStdString(diff))));
+    }
+    qInfo("%d sequences, %d proposals, %d of them outside a question", kSequences, proposals, outside);
+    QVERIFY(outside > proposals / 4);
 }
 
 QTEST_GUILESS_MAIN(TestGameModel)
