@@ -7,8 +7,16 @@
 
 #include <QtTest>
 #include <set>
+#include <type_traits>
 
 using namespace pivro;
+
+// A list views its own text (text_ may point into ownText_), so a copied or moved list would
+// read another list's bytes, or freed ones: neither may compile. The tables hold the lists
+// through pointers and move freely.
+static_assert(!std::is_copy_constructible_v<WordList> && !std::is_copy_assignable_v<WordList>);
+static_assert(!std::is_move_constructible_v<WordList> && !std::is_move_assignable_v<WordList>);
+static_assert(std::is_nothrow_move_constructible_v<WordLists>);
 
 namespace {
 

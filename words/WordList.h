@@ -17,6 +17,15 @@ class TStream;
 
 class WordList {
 public:
+    WordList() = default;
+    // text_ may view ownText_, which a copy or a move would leave behind (a short text lives
+    // inside the string object itself): a list stays where it was made, and tables hold
+    // lists through pointers.
+    WordList(const WordList&) = delete;
+    WordList& operator=(const WordList&) = delete;
+    WordList(WordList&&) = delete;
+    WordList& operator=(WordList&&) = delete;
+
     // Replaces the entries by the lines of the stream (the string list's splitting rule)
     // and drops any index.
     void LoadFromStream(TStream& stream);
