@@ -47,6 +47,41 @@ struct Dialog {
     }
 };
 
+// Records every opening of a window, and closes it again at once.
+class OpeningRecorder : public QObject {
+public:
+    explicit OpeningRecorder(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~OpeningRecorder() override { window_->removeEventFilter(this); }
+    int openings = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++openings;
+            QTimer::singleShot(0, window_, [w = window_] { w->close(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// Shows the dialog as its opening does, active, so that keys reach the focused control.
+void Open(TForm6& form) {
+    form.FormShow();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+// A key pressed on whatever control has the focus, as the keyboard sends it.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
 const QString kColumns = "Erreur !\nVous n'avez pas coché de nombre de colonnes !";
 const QString kRows = "Erreur !\nVous n'avez pas coché de nombre de lignes !";
 const QString kCount = "Erreur !\nLe nombre de question doit être un nombre entre 1 et 100 !";
@@ -69,6 +104,13 @@ private slots:
     void unwritableFolderReportsAndCloses();
     void controlsClamp();
     void sliderKeysAndLabel();
+    void enterPressesOnlyTheFocusedButton_data();
+    void enterPressesOnlyTheFocusedButton();
+    void radioGroupsFromTheKeyboard();
+    void radioGroupWithoutSelection_data();
+    void radioGroupWithoutSelection();
+    void focusedControlsShowTheirMark();
+    void radioGroupDrawnAsAFrameWithItsCaptionOnTheLine();
     void helpTextIsExact();
     void enterInTheHelpTextInsertsALineBreak();
     void helpOpensFromTheDialog();
@@ -287,6 +329,137 @@ void TestSettingsDialog::sliderKeysAndLabel() {
     QTest::keyClick(&d.form, Qt::Key_Escape);  // no cancel button: Esc does nothing
     QVERIFY(d.form.isVisible());
     d.form.hide();
+}
+
+void TestSettingsDialog::enterPressesOnlyTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("helpOpenings");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("question count") << "Edit1" << 0 << false;
+    QTest::newRow("radio item") << "RadioGroup4" << 0 << false;
+    QTest::newRow("slider") << "TrackBar1" << 0 << false;
+    QTest::newRow("help button") << "BitBtn1" << 1 << false;
+    QTest::newRow("OK button") << "Button1" << 0 << true;
+}
+
+void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, helpOpenings);
+    QFETCH(bool, closes);
+    Dialog d;
+    OpeningRecorder help(Form3);
+    Open(d.form);
+    QWidget* target = d.form.findChild<QWidget*>(focus);
+    if (auto* group = qobject_cast<TRadioGroup*>(target)) target = group->Item(group->ItemIndex());
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    // Whatever has the focus, neither button is, nor is drawn as, the default one.
+    QVERIFY(!d.form.Button1->isDefault() && !d.form.BitBtn1->isDefault());
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(help.openings, helpOpenings);
+    QCOMPARE(d.form.isVisible(), !closes);
+    QCOMPARE(d.File(), closes ? QByteArray("6\r\n7\r\n10\r\n50\r\n") : QByteArray("<none>"));
+    d.form.hide();
+}
+
+void TestSettingsDialog::radioGroupsFromTheKeyboard() {
+    // A fresh dialog: "6" and "7" selected, the focus on OK.
+    Dialog d;
+    Open(d.form);
+    d.form.Button1->setFocus();
+    Press(Qt::Key_Tab);  // enters the column group on its selected item
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(1));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);  // the selection moves with the focus
+    QCOMPARE(d.form.RadioGroup4->ItemIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(3));
+    Press(Qt::Key_Tab);  // the rest of the group is not in the tab order
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup5->Item(2));
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 0);
+    Press(Qt::Key_Up);  // from the first item round to the last, and back
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 4);
+    Press(Qt::Key_Down);
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 0);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.form.Edit1));
+    d.form.Edit1->selectAll();
+    QTest::keyClicks(d.form.Edit1, "3");
+    Press(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup5->Item(0));
+    QTest::mouseClick(d.form.Button1, Qt::LeftButton);
+    QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n50\r\n"));
+}
+
+void TestSettingsDialog::radioGroupWithoutSelection_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Space selects the focused item") << Qt::Key_Space << 0;
+    QTest::newRow("Down selects the next one") << Qt::Key_Down << 1;
+}
+
+void TestSettingsDialog::radioGroupWithoutSelection() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, selected);
+    Dialog d;
+    d.Write("4\r\n7\r\n10\r\n50\r\n");  // no column count selected
+    Open(d.form);
+    QCOMPARE(d.form.RadioGroup4->ItemIndex(), -1);
+    d.form.Button1->setFocus();
+    Press(Qt::Key_Tab);  // with nothing selected, the group is entered on its first item
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(0));
+    QCOMPARE(d.form.RadioGroup4->ItemIndex(), -1);
+    Press(key);
+    QCOMPARE(d.form.RadioGroup4->ItemIndex(), selected);
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(selected));
+}
+
+void TestSettingsDialog::focusedControlsShowTheirMark() {
+    // The focus given back by a later opening comes without a key press; the mark shows all
+    // the same.
+    Dialog d;
+    Open(d.form);
+    for (QWidget* control : {static_cast<QWidget*>(d.form.RadioGroup4->Item(1)), static_cast<QWidget*>(d.form.TrackBar1)}) {
+        d.form.Button1->setFocus(Qt::ActiveWindowFocusReason);
+        const QImage without = control->grab().toImage();
+        control->setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(control->hasFocus());
+        const QImage with = control->grab().toImage();
+        QVERIFY2(with != without, qPrintable(control->objectName()));
+    }
+}
+
+void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {
+    Dialog d;
+    Open(d.form);
+    TRadioGroup& g = *d.form.RadioGroup4;
+    const QImage image = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(185, 105));
+    const QColor yellow(255, 255, 0);
+    const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    // The top line, right of the caption: one grey row with a white one below, nothing above.
+    const int x = 170;
+    int line = -1;
+    for (int y = 0; y < 20 && line < 0; ++y)
+        if (at(x, y) != yellow) line = y;
+    QVERIFY(line >= 0);
+    QCOMPARE(at(x, line), QColor(128, 128, 128));
+    QCOMPARE(at(x, line + 1), QColor(255, 255, 255));
+    // The sides and the bottom too, well apart from the yellow ground.
+    QCOMPARE(at(0, 60), QColor(128, 128, 128));
+    QCOMPARE(at(184, 60), QColor(255, 255, 255));
+    QCOMPARE(at(90, 104), QColor(255, 255, 255));
+    // The caption straddles the line: its letters reach above and below it.
+    bool above = false, below = false;
+    for (int y = 0; y < 20; ++y)
+        for (int cx = TRadioGroup::kItemLeft; cx < 100; ++cx)
+            if (qGray(image.pixel(cx, y)) < 100) (y < line ? above : below) = true;
+    QVERIFY(above && below);
+    // The items stand inside the frame, below its top line.
+    QVERIFY(g.Item(0)->geometry().top() > line + 1);
+    QVERIFY(g.Item(0)->geometry().left() > 1);
+    QVERIFY(g.Item(4)->geometry().bottom() < 104);
 }
 
 void TestSettingsDialog::helpTextIsExact() {

@@ -1,23 +1,53 @@
 #include "windows/Controls.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <algorithm>
 
 namespace pivro {
+namespace {
+
+// A radio item that shows its focus mark whenever it has the focus, however the focus came
+// (Tab, arrow keys, or given back when its window opens again).
+class TRadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override {
+        QRadioButton::initStyleOption(option);
+        if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
+    }
+};
+
+// The etched frame of a group: a shadow line with a light line inside it, visible on any
+// window colour.
+constexpr QColor kFrameShadow(128, 128, 128);
+constexpr QColor kFrameLight(255, 255, 255);
+
+} // namespace
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     // Items in one column at fixed places below the caption, as a form designer lays them.
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+        auto* button = new TRadioItem(items[i], this);
         button->setObjectName(QString("item%1").arg(items[i]));
         button->setGeometry(kItemLeft, kFirstItemTop + i * kItemHeight, kItemWidth, kItemHeight);
+        button->installEventFilter(this);
         buttons_->addButton(button, i);
     }
+    connect(buttons_, &QButtonGroup::buttonToggled, this, [this] { UpdateTabStop(); });
+    UpdateTabStop();
 }
 
 int TRadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+
+QAbstractButton* TRadioGroup::Item(int index) const { return buttons_->button(index); }
 
 int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
 
@@ -28,9 +58,64 @@ void TRadioGroup::SetItemIndex(int index) {
         buttons_->setExclusive(false);
         for (auto* b : buttons_->buttons()) b->setChecked(false);
         buttons_->setExclusive(true);
+        UpdateTabStop();
         return;
     }
     buttons_->button(index)->setChecked(true);
+}
+
+void TRadioGroup::UpdateTabStop() {
+    // Only one item takes part in the tab order: the selected one, or the first.
+    const int stop = std::max(ItemIndex(), 0);
+    for (int i = 0; i < Count(); ++i) buttons_->button(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::MoveSelection(QAbstractButton* from, int step) {
+    const int count = Count();
+    const int next = (buttons_->id(from) + step + count) % count;
+    QAbstractButton* target = buttons_->button(next);
+    target->setChecked(true);
+    target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    auto* item = qobject_cast<QAbstractButton*>(watched);
+    if (item && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            MoveSelection(item, -1);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            MoveSelection(item, +1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    // The frame's top line runs through the middle of the caption.
+    const int lineY = fm.height() / 2;
+    const QRect frame(0, lineY, width() - 1, height() - 1 - lineY);
+    p.setPen(kFrameShadow);
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(kFrameLight);
+    p.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    const QString caption = title();
+    if (caption.isEmpty()) return;
+    const QRect captionRect(kItemLeft, 0, fm.horizontalAdvance(caption), fm.height());
+    p.fillRect(captionRect, palette().color(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
 TTrackBar::TTrackBar(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
@@ -42,6 +127,27 @@ TTrackBar::TTrackBar(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Ho
 void TTrackBar::SetPosition(int position) {
     // QSlider clamps too, and emits valueChanged only when the value really changes.
     setValue(std::clamp(position, minimum(), maximum()));
+}
+
+void TTrackBar::initStyleOption(QStyleOptionSlider* option) const {
+    QSlider::initStyleOption(option);
+    if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;  // the focus mark, always
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // An auto-default button would become the dialog's default whenever the focus is on a
+    // control that is not a button, and Enter would then press it.
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace pivro

@@ -65,7 +65,7 @@ TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(160, 176, 121, 21);
-    BitBtn1 = new QPushButton("&Aide", this);
+    BitBtn1 = new TButton("&Aide", this);
     GiveStandardIconWhenShown(BitBtn1, QStyle::SP_DialogHelpButton);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(64, 232, 65, 25);
@@ -83,15 +83,10 @@ TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
     Label3 = TextLabel(this, "Label3", "Débutant", {16, 296});
     Label5 = TextLabel(this, "Label5", "Moyen", {176, 296});
     Label4 = TextLabel(this, "Label4", "Expert", {352, 296});
-    Button1 = new QPushButton("OK", this);
+    Button1 = new TButton("OK", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(448, 280, 73, 41);
     Button1->setFont(PixelFont("Times New Roman", 19));
-    // No default or cancel button: Enter presses only the button that has the focus.
-    for (auto* b : {BitBtn1, Button1}) {
-        b->setDefault(false);
-        b->setAutoDefault(true);
-    }
     setTabOrder(Button1, RadioGroup4);
     setTabOrder(RadioGroup4, RadioGroup5);
     setTabOrder(RadioGroup5, Edit1);
@@ -165,7 +160,9 @@ void TForm6::Button1Click() {
 void TForm6::BitBtn1Click() { Form3->ShowModal(); }
 
 void TForm6::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;  // no cancel button: Esc does nothing
+    // No default or cancel button: Esc does nothing, and Enter presses only the button that
+    // has the focus (which takes the key itself).
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }
 
