@@ -1,6 +1,7 @@
 // The game window: key filter, paste, layout, one game start per showing, closing.
 #include "game/headless/RecordingNotices.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Translations.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
 #include "windows/Unit1.h"
@@ -9,8 +10,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using namespace pivro;
 
@@ -50,6 +53,7 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void pastedTextIsFiltered();
+    void contextMenuIsInFrench();
     void enterOnAnEmptyFieldCostsARow();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
@@ -84,7 +88,17 @@ void TestGameWindow::keyFilter_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("small letters become capitals") << "table" << "TABLE";
     QTest::newRow("capitals pass") << "TaBlE" << "TABLE";
-    QTest::newRow("accented letter dropped") << "t\u00e9l" << "TL";
+    // A French keyboard types these with one key or a dead key; the answers have no accents.
+    QTest::newRow("é è ê ë become E") << "\u00e9\u00e8\u00ea\u00eb\u00c9\u00c8\u00ca\u00cb" << "EEEEEEEE";
+    QTest::newRow("à â ä become A") << "\u00e0\u00e2\u00e4\u00c0\u00c2\u00c4" << "AAAAAA";
+    QTest::newRow("î ï become I") << "\u00ee\u00ef\u00ce\u00cf" << "IIII";
+    QTest::newRow("ô ö become O") << "\u00f4\u00f6\u00d4\u00d6" << "OOOO";
+    QTest::newRow("ù û ü become U") << "\u00f9\u00fb\u00fc\u00d9\u00db\u00dc" << "UUUUUU";
+    QTest::newRow("ÿ and ç") << "\u00ff\u0178\u00e7\u00c7" << "YYCC";
+    QTest::newRow("ligatures become two capitals") << "\u0153uf \u0152\u00e6\u00c6" << "OEUFOEAEAE";
+    QTest::newRow("a word typed with its accents") << "\u00e9l\u00e8ve" << "ELEVE";
+    QTest::newRow("other keys of the keyboard dropped") << "\u00b2\u00a7\u00b5\u00a3\u00a4\u20ac\u00b0\u00a8" << "";
+    QTest::newRow("other accented letters dropped") << "\u00e1\u00f1\u00f5\u00df\u00f8" << "";
     QTest::newRow("digit dropped") << "a1b" << "AB";
     QTest::newRow("space dropped") << "a b" << "AB";
     QTest::newRow("hyphen and apostrophe dropped") << "a-b'c" << "ABC";
@@ -116,8 +130,15 @@ void TestGameWindow::pastedTextIsFiltered() {
     TForm2& f = *w.form;
     f.Edit1->clear();
     QGuiApplication::clipboard()->setText("ta-b le1\u00e9");
-    f.Edit1->paste();  // the context menu's Paste and Shift+Insert
-    QCOMPARE(f.Edit1->text(), QString("TABLE"));
+    f.Edit1->paste();  // the context menu's Paste
+    QCOMPARE(f.Edit1->text(), QString("TABLEE"));
+    // Shift+Insert pastes through the same filter, at the cursor.
+    f.Edit1->setText("AB");
+    f.Edit1->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("\u0153il-d\u00e9 2");
+    QTest::keyClick(f.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.Edit1->text(), QString("AOEILDEB"));
+    QCOMPARE(f.Edit1->cursorPosition(), 7);
     // Ctrl+V and the other clipboard and undo shortcuts do nothing.
     f.Edit1->setText("AB");
     f.Edit1->setCursorPosition(2);
@@ -128,6 +149,17 @@ void TestGameWindow::pastedTextIsFiltered() {
     // Backspace deletes the character before the cursor.
     QTest::keyClick(f.Edit1, Qt::Key_Backspace);
     QCOMPARE(f.Edit1->text(), QString("A"));
+}
+
+void TestGameWindow::contextMenuIsInFrench() {
+    QVERIFY(InstallToolkitTranslations());
+    Window w;
+    const std::unique_ptr<QMenu> menu(w.form->Edit1->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+    QCOMPARE(texts, QStringList({"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer",
+                                 "Tout sélectionner"}));
 }
 
 void TestGameWindow::enterOnAnEmptyFieldCostsARow() {

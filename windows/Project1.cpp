@@ -2,6 +2,7 @@
 
 #include "platform/gui/DialogNotices.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Translations.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -28,6 +29,7 @@ QIcon WindowIcon() {
 
 void Project1(const ResourceLookup& words) {
     InstallFontSubstitutions();
+    InstallToolkitTranslations();
     QApplication::setApplicationName("Pivro");
     QApplication::setApplicationVersion("3.3.0.0");
     QApplication::setOrganizationName("Kerlin'Soft");

@@ -1,21 +1,24 @@
-// What the proposal field accepts: capitals A to Z (small letters a to z become capitals)
-// and Backspace; everything else is dropped, typed or pasted.
+// What the proposal field accepts: capitals A to Z and Backspace. Small letters become
+// capitals, and the accented letters a French keyboard types (é, è, à, ç, ù, ê...) become
+// the capital without its accent, Œ and Æ two capitals, since the answers are written
+// without accents. Everything else is dropped, typed or pasted.
 #pragma once
 
+#include <QString>
 #include <QValidator>
-#include <optional>
 
 namespace pivro {
 
-// The character the field receives for a typed one, or nothing when it is dropped.
-// Backspace (8) passes unchanged.
-std::optional<QChar> FilterTypedChar(QChar typed);
+// What the field receives for a typed character: one capital, two for a ligature, Backspace
+// (8) unchanged, or nothing when the character is dropped.
+QString FilterTypedChar(QChar typed);
 
-// Pasted or otherwise inserted text: letters upper-cased, everything else removed.
+// Pasted or otherwise inserted text: every character through the same filter, Backspace
+// removed.
 QString FilterProposalText(const QString& text);
 
 // Keeps the field's text filtered whatever way it arrives (paste from the menu, Shift+Insert,
-// drag and drop).
+// drag and drop, a dead key composed by the input method).
 class ProposalValidator : public QValidator {
 public:
     using QValidator::QValidator;

@@ -202,17 +202,20 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event) {
         Button1Click();
         return true;  // the field never inserts the Enter
     }
-    // The clipboard and undo shortcuts do nothing in the field.
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
-        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
-        return true;
+    // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the other Ctrl+letters type control characters, which
+    // the filter drops, so those shortcuts do nothing in the field; nor does undo. Shift+Insert,
+    // Ctrl+Insert and Shift+Delete type nothing and work as usual: a paste goes through the
+    // field's validator, the same filter as typed letters.
+    const bool controlLetter = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                               event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    if (controlLetter || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) return true;
     if (IsEditingKey(event->key())) return false;  // Backspace, Delete, arrows, Home, End, Tab
     const QString text = event->text();
     if (text.isEmpty()) return false;  // keys that type nothing
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
     QString accepted;
     for (QChar ch : text)
-        if (const auto kept = FilterTypedChar(ch); kept && kept->unicode() != 8) accepted += *kept;
+        if (ch.unicode() != 8) accepted += FilterTypedChar(ch);
     if (!accepted.isEmpty()) Edit1->insert(accepted);
     return true;
 }
