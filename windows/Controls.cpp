@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace pivro {
@@ -129,9 +130,18 @@ void TTrackBar::SetPosition(int position) {
     setValue(std::clamp(position, minimum(), maximum()));
 }
 
-void TTrackBar::initStyleOption(QStyleOptionSlider* option) const {
-    QSlider::initStyleOption(option);
-    if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;  // the focus mark, always
+void TTrackBar::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    if (!hasFocus()) return;
+    // A focus mark around the whole slider, however the focus came: the handle's own outline
+    // alone is hard to see.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = rect().adjusted(1, 1, -1, -1);
+    mark.backgroundColor = palette().color(backgroundRole());
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {

@@ -53,7 +53,7 @@ signals:
     void Changed();
 
 protected:
-    void initStyleOption(QStyleOptionSlider* option) const override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A push button that Enter (or Return) presses only while it has the focus, and that never
