@@ -62,8 +62,9 @@ wait_no_window "Aide sur la difficulté de Pivro"
 close_window "$dialog"
 wait_no_window "Paramètres"
 
-# The game, five letters a word. A proposal of the right length passes the length test: no
-# error notice. Typing dropped the accented letters before, and so cost a row for the length.
+# The game, five letters a word, on a French keyboard. A proposal of the right length passes
+# the length test: no error notice. The accented letters were dropped before, and so cost a
+# row for the length.
 printf '5\r\n5\r\n3\r\n50\r\n' >"$file"
 click_at "$main" 364 368                        # "Commencer"
 game=$(wait_window Pivro 815x637)
@@ -80,10 +81,12 @@ propose() {
     won=$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null | head -n1 || true)
     if [ -n "$won" ]; then xdotool windowactivate --sync "$won"; xdotool key Return; wait_no_window Information; fi
 }
-propose xdotool type --delay 40 "élève"               # ELEVE
+setxkbmap -layout fr                                  # an AZERTY keyboard
+propose xdotool type --delay 40 "élève"               # é and è are keys of their own: ELEVE
+propose xdotool key t dead_circumflex e t e s         # ê from the dead key: TETES
 propose xdotool type --delay 40 "œufs"                # OEUFS
 # TE copied with Ctrl+Insert and pasted back with Shift+Insert, then S: TETES.
-propose eval 'xdotool type --delay 40 "tê"; xdotool key shift+Home ctrl+Insert End shift+Insert; xdotool type "s"'
+propose eval 'xdotool key t dead_circumflex e shift+Home ctrl+Insert End shift+Insert s'
 
 close_window "$game"
 wait_no_window Pivro 815x637
