@@ -6,8 +6,10 @@
 #include "words/WordLists.h"
 
 #include <QtTest>
+#include <map>
 #include <set>
 #include <type_traits>
+#include <vector>
 
 using namespace pivro;
 
@@ -53,6 +55,19 @@ std::string ResourceBytes(const std::string& name) {
     return file.readAll().toStdString();
 }
 
+// The entries of a built-in list, split at its CR LF line ends.
+std::vector<std::string> ResourceWords(const std::string& name) {
+    const std::string bytes = ResourceBytes(name);
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) break;
+        words.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return words;
+}
+
 } // namespace
 
 class TestWordLists : public QObject {
@@ -63,6 +78,8 @@ private slots:
     void firstFailureIsFatalAndStopsTheLoading();
     void shippedListsHaveTheExpectedFormat_data();
     void shippedListsHaveTheExpectedFormat();
+    void easyListsLeaveOutTheWordsTheReadingsExcluded_data();
+    void easyListsLeaveOutTheWordsTheReadingsExcluded();
     void lookupAgreesWithIndexOf_data();
     void lookupAgreesWithIndexOf();
     void lookupOnEmptyListFindsNothing();
@@ -153,6 +170,39 @@ void TestWordLists::shippedListsHaveTheExpectedFormat() {
         }
         if (kind == 'E') expert = std::move(seen);
     }
+}
+
+void TestWordLists::easyListsLeaveOutTheWordsTheReadingsExcluded_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("minimum");
+    // First reading: unfair answers; second: words that are not common.
+    QTest::newRow("first reading") << "f_review_exclude.tsv" << 1000;
+    QTest::newRow("second reading") << "f_common_exclude.tsv" << 3000;
+}
+
+// Every word a reading of the easy lists took out stays out of them, and stays in the expert
+// list of its length: it is still a valid proposal.
+void TestWordLists::easyListsLeaveOutTheWordsTheReadingsExcluded() {
+    QFETCH(QString, file);
+    QFETCH(int, minimum);
+    QFile filter(QStringLiteral(PIVRO_WORDLIST_FILTERS "/") + file);
+    QVERIFY2(filter.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(filter.fileName()));
+    std::map<std::size_t, std::set<std::string>> expert, easy;
+    for (std::size_t n = 5; n <= 9; ++n) {
+        for (std::string& w : ResourceWords("E" + std::to_string(n))) expert[n].insert(std::move(w));
+        for (std::string& w : ResourceWords("F" + std::to_string(n))) easy[n].insert(std::move(w));
+    }
+    int excluded = 0;
+    while (!filter.atEnd()) {
+        const QByteArray line = filter.readLine().trimmed();
+        if (line.isEmpty()) continue;
+        const std::string word = line.left(line.indexOf('\t')).toStdString();
+        QVERIFY2(word.size() >= 5 && word.size() <= 9, word.c_str());
+        QVERIFY2(easy[word.size()].count(word) == 0, ("excluded word in an easy list: " + word).c_str());
+        QVERIFY2(expert[word.size()].count(word) == 1, ("excluded word not in the expert list: " + word).c_str());
+        ++excluded;
+    }
+    QVERIFY(excluded >= minimum);
 }
 
 void TestWordLists::lookupAgreesWithIndexOf_data() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The easy lists F5..F9: the words of the expert lists that a casual player knows, chosen by
 how often they are used (film subtitles, Wikipedia, a large text corpus), helped for rare words
-by how many dictionaries list them, then filtered and cut to a size per length."""
+by how many dictionaries list them, then filtered, cut to a size per length and read twice:
+what remains are the common words, known to nearly every adult."""
 import collections
 import math
 import os
@@ -297,7 +298,10 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
         n = votes.get(spelling, 0)
         return share_ is not None and ((share_ < 0.2 and n < 5) or (share_ < 0.05 and n < 10))
 
+    # Two readings of the kept words: the first removed the unfair answers, the second every
+    # word that is not common (known to nearly every adult), fair or not.
     reviewed = {row[0] for row in read_filter("f_review_exclude.tsv")}
+    not_common = {row[0] for row in read_filter("f_common_exclude.tsv")}
     lists, ranked, chosen = {}, {}, {}
     for n in LENGTHS:
         ranked[n] = sorted((w for w in best if len(w) == n), key=lambda w: (-scores[w], w))
@@ -305,7 +309,7 @@ def easy_lists(cache, expert_words, sizes=SIZES, evidence=None):
         kept = [w for w in ranked[n] if w not in excluded and expert.normalise(best[w][2]) not in
                 excluded and not name_like(w)][:sizes[n]]
         chosen[n] = kept
-        lists[n] = sorted(w for w in kept if w not in reviewed)
+        lists[n] = sorted(w for w in kept if w not in reviewed and w not in not_common)
         if not set(lists[n]) <= set(expert_words[n]):
             raise SystemExit(f"F{n} has words outside E{n}")
     if evidence:
