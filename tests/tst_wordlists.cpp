@@ -78,6 +78,8 @@ private slots:
     void firstFailureIsFatalAndStopsTheLoading();
     void shippedListsHaveTheExpectedFormat_data();
     void shippedListsHaveTheExpectedFormat();
+    void ourListsAreSortedWithoutRepeats_data();
+    void ourListsAreSortedWithoutRepeats();
     void easyListsLeaveOutTheWordsTheReadingsExcluded_data();
     void easyListsLeaveOutTheWordsTheReadingsExcluded();
     void lookupAgreesWithIndexOf_data();
@@ -152,6 +154,8 @@ void TestWordLists::shippedListsHaveTheExpectedFormat_data() {
     for (int n = 5; n <= 9; ++n) QTest::addRow("length %d", n) << n;
 }
 
+// What the game relies on: n capitals A-Z and CR LF per entry, every easy word in the expert
+// list of its length.
 void TestWordLists::shippedListsHaveTheExpectedFormat() {
     QFETCH(int, n);
     const auto len = static_cast<std::size_t>(n);
@@ -160,15 +164,32 @@ void TestWordLists::shippedListsHaveTheExpectedFormat() {
         const std::string bytes = ResourceBytes(std::string(1, kind) + std::to_string(n));
         QVERIFY(!bytes.empty());
         QCOMPARE(bytes.size() % (len + 2), std::size_t(0));
-        std::set<std::string> seen;
         for (std::size_t at = 0; at < bytes.size(); at += len + 2) {
             const std::string word = bytes.substr(at, len);
             QVERIFY2(bytes.compare(at + len, 2, "\r\n") == 0, word.c_str());
             for (char c : word) QVERIFY2(c >= 'A' && c <= 'Z', word.c_str());
-            QVERIFY2(seen.insert(word).second, ("repeated: " + word).c_str());
-            if (kind == 'F') QVERIFY2(expert.count(word) == 1, ("easy word not in expert list: " + word).c_str());
+            if (kind == 'E') expert.insert(word);
+            else QVERIFY2(expert.count(word) == 1, ("easy word not in expert list: " + word).c_str());
         }
-        if (kind == 'E') expert = std::move(seen);
+    }
+}
+
+void TestWordLists::ourListsAreSortedWithoutRepeats_data() {
+    QTest::addColumn<QString>("name");
+    for (const char kind : {'E', 'F'})
+        for (int n = 5; n <= 9; ++n) QTest::addRow("%c%d", kind, n) << QStringLiteral("%1%2").arg(kind).arg(n);
+}
+
+// The game takes entries in any order, and repeats (a repeated easy word is drawn more
+// often). Our lists hold each word once, in alphabetical order, so that every easy word is
+// as likely as the others and the list generator compares them line by line.
+void TestWordLists::ourListsAreSortedWithoutRepeats() {
+    QFETCH(QString, name);
+    const std::vector<std::string> words = ResourceWords(name.toStdString());
+    QVERIFY(!words.empty());
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        QVERIFY2(words[i - 1] != words[i], ("repeated: " + words[i]).c_str());
+        QVERIFY2(words[i - 1] < words[i], ("out of order: " + words[i - 1] + " before " + words[i]).c_str());
     }
 }
 
