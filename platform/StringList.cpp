@@ -4,10 +4,13 @@
 #include "platform/Exceptions.h"
 #include "platform/Streams.h"
 
-#include <QFile>
-#include <algorithm>
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pivro {
 
@@ -31,17 +34,61 @@ void TStringList::LoadFromStream(TStream& stream) {
 }
 
 void TStringList::LoadFromBytes(std::string_view bytes) {
-    entries_.clear();
-    entries_.reserve(MaxLineCount(bytes));
-    SplitLines(bytes, [&](std::size_t begin, std::size_t end) { entries_.emplace_back(bytes.substr(begin, end - begin)); });
+    std::vector<std::string> entries;
+    entries.reserve(MaxLineCount(bytes));
+    SplitLines(bytes, [&](std::size_t begin, std::size_t end) { entries.emplace_back(bytes.substr(begin, end - begin)); });
+    entries_.swap(entries);
 }
 
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads up to limit + 1 bytes, so a file that grew past the limit since it was checked shows.
+bool ReadAtMost(int fd, std::string& bytes, std::size_t limit) {
+    bytes.resize(limit + 1);
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        total += static_cast<std::size_t>(n);
+    }
+    bytes.resize(total);
+    return total <= limit;
+}
+
+} // namespace
+
 void TStringList::LoadFromFile(const std::string& path) {
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly)) throw EFOpenError("Impossible d'ouvrir le fichier " + path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw EReadError("Erreur de lecture du flux");
-    LoadFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Non-blocking, so a FIFO in the file's place cannot hold the open; the type is then checked
+    // on the opened descriptor, so nothing can be swapped in between the check and the read.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw EFOpenError("Impossible d'ouvrir le fichier " + path);
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes)
+        throw EReadError("Erreur de lecture du flux");
+    try {
+        std::string bytes;
+        if (!ReadAtMost(file.get(), bytes, kMaxFileBytes)) throw EReadError("Erreur de lecture du flux");
+        LoadFromBytes(bytes);
+    } catch (const std::bad_alloc&) {
+        throw EReadError("Erreur de lecture du flux");
+    }
 }
 
 std::string TStringList::Text() const {
@@ -60,12 +107,15 @@ void TStringList::SaveToFile(const std::string& path) const {
     const std::string text = Text();
     QSaveFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::WriteOnly)) throw EFCreateError("Impossible de créer le fichier " + path);
-    const auto written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
+    // The bytes wait in the file's buffer until a flush, and commit() renames the new file over
+    // the old one even when its own final flush fails (a full disk, a size limit): so the flush
+    // is done and checked here, and the data pushed to the disk, before any rename.
+    const bool written = file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                         file.flush() && ::fsync(file.handle()) == 0 && file.error() == QFileDevice::NoError;
+    if (!written) {
+        file.cancelWriting();  // the new file is removed, the old one is left alone
         throw EWriteError("Erreur d'écriture dans le flux");
     }
-    // commit() flushes and renames; a full disk shows up here at the latest.
     if (!file.commit()) throw EWriteError("Erreur d'écriture dans le flux");
 }
 

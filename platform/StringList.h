@@ -37,13 +37,23 @@ public:
 
     // Replaces the content by the lines of the bytes from the stream's position to its end.
     void LoadFromStream(TStream& stream);
-    // Same splitting rule, straight from bytes in memory.
+    // Same splitting rule, straight from bytes in memory. The content changes only once every
+    // entry is made.
     void LoadFromBytes(std::string_view bytes);
-    // Opens the file read-only; fails with "Impossible d'ouvrir le fichier %s", content unchanged.
+    // Reads a regular file (or a link to one) of at most kMaxFileBytes. Fails, content unchanged,
+    // with "Impossible d'ouvrir le fichier %s" when it is missing, cannot be opened or is not a
+    // regular file (a FIFO, a device, a folder), and with "Erreur de lecture du flux" when it is
+    // larger, cannot be read or its lines do not fit in memory.
     void LoadFromFile(const std::string& path);
     // Replaces the file with every entry followed by CR LF. The new content is written beside the
-    // file and renamed over it, so a failure or a crash midway leaves the previous file whole.
+    // file, flushed and checked, and only then renamed over it: a failure (a full disk included)
+    // or a crash midway leaves the previous file as it was. Fails with "Impossible de créer le
+    // fichier %s" or "Erreur d'écriture dans le flux".
     void SaveToFile(const std::string& path) const;
+
+    // The largest file LoadFromFile reads. It only reads the settings file, four short lines;
+    // anything far larger is not one, and reading it whole would cost time and memory.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace pivro;
 
@@ -102,6 +104,8 @@ private slots:
     void refusedThenCorrected();
     void closeBoxWritesNothing();
     void unwritableFolderReportsAndCloses();
+    void writeThatFailsMidwayReportsAndKeepsTheFile();
+    void countFieldTakesMoreThan32767Characters();
     void controlsClamp();
     void sliderKeysAndLabel();
     void enterPressesOnlyTheFocusedButton_data();
@@ -181,6 +185,9 @@ void TestSettingsDialog::openingFillsTheControls_data() {
     QTest::newRow("8 and 5 only") << QByteArray("8\r\n5\r\n") << 3 << 0 << "10" << 50;
     QTest::newRow("count kept as stored") << QByteArray("5\r\n9\r\n $C\r\n-20\r\n") << 0 << 4 << " $C" << 0;
     QTest::newRow("bad first line alone") << QByteArray("x\r\n6\r\n7\r\n8\r\n") << 1 << 1 << "7" << 8;
+    QTest::newRow("most negative selects nothing") << QByteArray("-2147483648\r\n$80000000\r\n") << -1 << -1 << "10" << 50;
+    const QByteArray longCount(40000, '7');
+    QTest::newRow("count longer than 32767") << QByteArray("6\r\n7\r\n" + longCount + "\r\n") << 1 << 2 << QString(longCount) << 50;
 }
 
 void TestSettingsDialog::openingFillsTheControls() {
@@ -196,6 +203,7 @@ void TestSettingsDialog::openingFillsTheControls() {
     d.form.FormShow();
     QCOMPARE(d.form.RadioGroup4->ItemIndex(), columns);
     QCOMPARE(d.form.RadioGroup5->ItemIndex(), rows);
+    QCOMPARE(d.form.Edit1->text().size(), count.size());
     QCOMPARE(d.form.Edit1->text(), count);
     QCOMPARE(d.form.TrackBar1->Position(), slider);
     QCOMPARE(d.form.Label6->text(), QString("%1 %").arg(slider));
@@ -289,6 +297,37 @@ void TestSettingsDialog::unwritableFolderReportsAndCloses() {
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(notices.shown.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(notices.shown[0].text), QString("Erreur !\nImpossible d'enregistrer les paramètres !"));
+}
+
+void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
+    // While OK runs, files may not grow past 4 bytes (SIGXFSZ ignored): the write fails as on a
+    // full disk. The limit is lifted at once, before anything else writes.
+    Dialog d;
+    d.Write("8\r\n5\r\n3\r\n20\r\n");
+    d.form.FormShow();
+    d.form.RadioGroup4->SetItemIndex(0);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4, saved.rlim_max};
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool closed = d.PressOk();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(closed);
+    QCOMPARE(d.Texts(), QStringList{"Erreur !\nImpossible d'enregistrer les paramètres !"});
+    QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
+    QCOMPARE(QDir(d.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestSettingsDialog::countFieldTakesMoreThan32767Characters() {
+    Dialog d;
+    d.form.FormShow();
+    d.form.Edit1->clear();
+    d.form.Edit1->insert(QString(40000, '0') + "12");
+    QCOMPARE(d.form.Edit1->text().size(), 40002);
+    QVERIFY(d.PressOk());  // leading zeros: twelve
+    QCOMPARE(d.File().size(), qsizetype(6 + 40002 + 2 + 4));
 }
 
 void TestSettingsDialog::controlsClamp() {

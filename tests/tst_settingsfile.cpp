@@ -5,13 +5,21 @@
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "settings/AppUtils.h"
+#include "settings/DialogFields.h"
 #include "settings/SettingsFile.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestLists.h"
 
 #include <QtTest>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fstream>
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,14 +37,77 @@ QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+TStringList DefaultLines() {
+    TStringList lines;
+    for (const char* w : {"6", "7", "10", "50"}) lines.Add(w);
+    return lines;
+}
+
+// Leaves every capability (so root, too, obeys the permissions of files and folders).
+bool DropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Lets the process grow by at most extra bytes of address space from now on.
+bool LimitAddressSpaceGrowth(long extra) {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    if (!(statm >> pages)) return false;
+    const rlim_t limit = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + extra);
+    const rlimit value{limit, limit};
+    return setrlimit(RLIMIT_AS, &value) == 0;
+}
+
+// What a save ended with, as a child's exit code.
+enum SaveOutcome { kSaved = 0, kWriteError = 10, kCreateError = 11, kOtherError = 12, kSetupFailed = 13 };
+int SaveOutcomeOf(const TStringList& lines, const std::string& path) {
+    try {
+        lines.SaveToFile(path);
+        return kSaved;
+    } catch (const EWriteError& e) {
+        return e.Message() == "Erreur d'écriture dans le flux" ? kWriteError : kOtherError;
+    } catch (const EFCreateError& e) {
+        return e.Message() == "Impossible de créer le fichier " + path ? kCreateError : kOtherError;
+    } catch (...) {
+        return kOtherError;
+    }
+}
+
+// A small tmpfs mounted for one test, unmounted when it ends.
+struct SmallFileSystem {
+    QString folder;
+    bool mounted = false;
+    explicit SmallFileSystem(const QString& at) : folder(at) {
+        QDir().mkpath(folder);
+        mounted = mount("tmpfs", folder.toUtf8().constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted) umount2(folder.toUtf8().constData(), MNT_DETACH);
+    }
+    // Writes a file that takes every block left.
+    void Fill() const {
+        std::FILE* f = std::fopen((folder + "/filler").toUtf8().constData(), "wb");
+        if (!f) return;
+        const std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {}
+        std::fclose(f);
+    }
+};
 } // namespace
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
 private slots:
     void dataFolderIsUnderTheUserConfigFolder();
+    void relativeConfigHomeIsIgnored();
     void missingFoldersAreCreatedOutermostFirst();
     void uncreatableFolderIsSilent();
+    void foldersPastOneThatFailsAreNotAttempted();
     void readerAppliesDefaultsAndBounds_data();
     void readerAppliesDefaultsAndBounds();
     void readerWithNoFileGivesDefaults();
@@ -45,7 +116,20 @@ private slots:
     void savesTheDefaultFileExactly();
     void emptyListSavesAnEmptyFile();
     void unwritableFolderFailsAndKeepsTheOldFile();
+    void missingFolderFailsWithTheCreateMessage();
+    void saveThatCannotWriteEveryByteKeepsTheOldFile_data();
+    void saveThatCannotWriteEveryByteKeepsTheOldFile();
+    void fullFileSystemKeepsTheOldFile();
     void saveKilledMidwayNeverLeavesAPartialFile();
+    void unreadableFileGivesTheDefaults_data();
+    void unreadableFileGivesTheDefaults();
+    void linkToARegularFileIsRead();
+    void fileAtTheSizeBoundIsRead();
+    void allocationFailureIsAReadFailure();
+    void dialogFieldsFollowTheLines_data();
+    void dialogFieldsFollowTheLines();
+    void itemIndexNeverOverflows_data();
+    void itemIndexNeverOverflows();
     void headlessGameUsesTheFileValues();
 
 private:
@@ -61,6 +145,20 @@ void TestSettingsFile::dataFolderIsUnderTheUserConfigFolder() {
     QCOMPARE(QString::fromStdString(DataFolder("")), QString("Kerlin'Soft/Pivro/"));
 }
 
+void TestSettingsFile::relativeConfigHomeIsIgnored() {
+    // A relative value would make the path depend on the working folder: ~/.config instead.
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", dir_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    const QString got = QString::fromStdString(GetProgramFilesDir());
+    qputenv("XDG_CONFIG_HOME", "");
+    const QString empty = QString::fromStdString(GetProgramFilesDir());
+    qputenv("HOME", oldHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(got, dir_.path() + "/.config");
+    QCOMPARE(empty, dir_.path() + "/.config");
+}
+
 void TestSettingsFile::missingFoldersAreCreatedOutermostFirst() {
     const QString deep = dir_.path() + "/a/b/c/";
     CreateFolders(deep.toStdString());
@@ -70,10 +168,26 @@ void TestSettingsFile::missingFoldersAreCreatedOutermostFirst() {
 }
 
 void TestSettingsFile::uncreatableFolderIsSilent() {
-    // A plain file where a folder should be: the deeper folders are not attempted.
+    // A plain file where a folder should be: nothing is created and nothing is reported.
     WriteFile(dir_.path() + "/blocker", "x");
     CreateFolders((dir_.path() + "/blocker/Pivro/").toStdString());
     QVERIFY(!QFileInfo(dir_.path() + "/blocker/Pivro").exists());
+}
+
+void TestSettingsFile::foldersPastOneThatFailsAreNotAttempted() {
+    // Folders are made for real except one refused: nothing below it may be tried.
+    const QString base = dir_.path() + "/deep";
+    QVERIFY(QDir().mkpath(base));
+    const std::string refused = (base + "/a/b/").toStdString();
+    std::vector<std::string> attempts;
+    CreateFolders((base + "/a/b/c/d/").toStdString(), [&](const std::string& folder) {
+        attempts.push_back(folder);
+        return folder != refused && MakeOneFolder(folder);
+    });
+    const std::vector<std::string> expected{(base + "/a/").toStdString(), refused};
+    QCOMPARE(attempts, expected);
+    QVERIFY(QFileInfo(base + "/a").isDir());
+    QVERIFY(!QFileInfo(base + "/a/b").exists());
 }
 
 void TestSettingsFile::readerAppliesDefaultsAndBounds_data() {
@@ -168,29 +282,64 @@ void TestSettingsFile::emptyListSavesAnEmptyFile() {
 }
 
 void TestSettingsFile::unwritableFolderFailsAndKeepsTheOldFile() {
-    if (geteuid() == 0) {
-        // root writes anywhere; a missing folder makes the same failure for every user.
-        const std::string path = (dir_.path() + "/missing/paramètres.txt").toStdString();
-        TStringList lines;
-        lines.Add("6");
-        try {
-            lines.SaveToFile(path);
-            QFAIL("no failure");
-        } catch (const EFCreateError& e) {
-            QCOMPARE(e.Message(), "Impossible de créer le fichier " + path);
-        }
-        return;
-    }
+    // The save runs in a child without capabilities, so a read-only folder stops root too.
     const QString folder = dir_.path() + "/locked";
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/paramètres.txt";
-    WriteFile(path, "8\r\n5\r\n10\r\n50\r\n");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    TStringList lines;
-    lines.Add("6");
-    QVERIFY_THROWS_EXCEPTION(EFCreateError, lines.SaveToFile(path.toStdString()));
+    const QByteArray old = "8\r\n5\r\n10\r\n50\r\n";
+    WriteFile(path, old);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const TStringList lines = DefaultLines();
+    const int outcome = RunInChild([&] { return DropCapabilities() ? SaveOutcomeOf(lines, path.toStdString()) : kSetupFailed; });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(ReadFile(path), QByteArray("8\r\n5\r\n10\r\n50\r\n"));
+    QCOMPARE(outcome, int(kCreateError));
+    QCOMPARE(ReadFile(path), old);
+    QCOMPARE(FilesIn(folder), QStringList{"paramètres.txt"});
+}
+
+void TestSettingsFile::missingFolderFailsWithTheCreateMessage() {
+    const std::string path = (dir_.path() + "/missing/paramètres.txt").toStdString();
+    QCOMPARE(SaveOutcomeOf(DefaultLines(), path), int(kCreateError));
+}
+
+void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile_data() {
+    QTest::addColumn<int>("fileSizeLimit");
+    QTest::newRow("no byte fits") << 0;
+    QTest::newRow("some bytes fit") << 4;
+}
+
+void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile() {
+    // A child whose files may not grow past a few bytes (SIGXFSZ ignored, so the writes fail
+    // with EFBIG instead of ending it): the write fails as it does on a full disk.
+    QFETCH(int, fileSizeLimit);
+    const QString folder = dir_.path() + QString("/limited%1").arg(fileSizeLimit);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/paramètres.txt";
+    const QByteArray old = "8\r\n5\r\n3\r\n20\r\n";
+    WriteFile(path, old);
+    const TStringList lines = DefaultLines();
+    const int outcome = RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return int(kSetupFailed);
+        return SaveOutcomeOf(lines, path.toStdString());
+    });
+    QCOMPARE(outcome, int(kWriteError));
+    QCOMPARE(ReadFile(path), old);
+    QCOMPARE(FilesIn(folder), QStringList{"paramètres.txt"});
+}
+
+void TestSettingsFile::fullFileSystemKeepsTheOldFile() {
+    if (geteuid() != 0) QSKIP("mounting a small file system needs root");
+    SmallFileSystem fs(dir_.path() + "/full");
+    if (!fs.mounted) QSKIP("no tmpfs could be mounted here");
+    const QString path = fs.folder + "/paramètres.txt";
+    const QByteArray old = "8\r\n5\r\n3\r\n20\r\n";
+    WriteFile(path, old);
+    fs.Fill();
+    QCOMPARE(SaveOutcomeOf(DefaultLines(), path.toStdString()), int(kWriteError));
+    QCOMPARE(ReadFile(path), old);
+    QCOMPARE(FilesIn(fs.folder), (QStringList{"filler", "paramètres.txt"}));
 }
 
 void TestSettingsFile::saveKilledMidwayNeverLeavesAPartialFile() {
@@ -215,6 +364,147 @@ void TestSettingsFile::saveKilledMidwayNeverLeavesAPartialFile() {
         const QByteArray now = ReadFile(path);
         QVERIFY2(now == old || now == whole, qPrintable(QString("attempt %1: %2 bytes").arg(attempt).arg(now.size())));
     }
+}
+
+void TestSettingsFile::unreadableFileGivesTheDefaults_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("past the size bound") << "big";
+}
+
+void TestSettingsFile::unreadableFileGivesTheDefaults() {
+    // Each is read in a child with a deadline and a memory limit, so a read that blocks or that
+    // takes all memory fails the test instead of stopping it. Both readers give every default,
+    // and the list keeps what it held.
+    QFETCH(QString, kind);
+    const QString path = dir_.path() + "/unreadable-" + kind;
+    if (kind == "fifo") QCOMPARE(mkfifo(path.toUtf8().constData(), 0600), 0);
+    if (kind == "zero") QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "folder") QVERIFY(QDir().mkpath(path));
+    if (kind == "big") WriteFile(path, "8\r\n5\r\n3\r\n20\r\n" + QByteArray(64 * 1024, '\n'));
+    const int outcome = RunInChild([&] {
+        if (!LimitAddressSpaceGrowth(256L << 20)) return 20;
+        TStringList lines;
+        lines.Add("kept");
+        if (ReadSettingsFile(lines, path.toStdString()) != GameParameters{}) return 21;
+        if (ReadDialogFields(lines, path.toStdString()) != DialogFields{}) return 22;
+        return lines.Count() == 1 && lines[0] == "kept" ? 0 : 23;
+    }, 5000);
+    QCOMPARE(outcome, 0);
+}
+
+void TestSettingsFile::linkToARegularFileIsRead() {
+    const QString target = dir_.path() + "/target.txt";
+    WriteFile(target, "8\r\n5\r\n3\r\n20\r\n");
+    const QString link = dir_.path() + "/link.txt";
+    QVERIFY(QFile::link(target, link));
+    TStringList lines;
+    QCOMPARE(ReadSettingsFile(lines, link.toStdString()), (GameParameters{8, 5, 3, 20}));
+}
+
+void TestSettingsFile::fileAtTheSizeBoundIsRead() {
+    // 64 KiB exactly: the last byte of the bound still counts.
+    const QByteArray head = "8\r\n5\r\n3\r\n20\r\n";
+    const QString path = dir_.path() + "/bound.txt";
+    WriteFile(path, head + QByteArray(64 * 1024 - head.size(), '\n'));
+    TStringList lines;
+    QCOMPARE(ReadSettingsFile(lines, path.toStdString()), (GameParameters{8, 5, 3, 20}));
+    QCOMPARE(lines.Count(), 4 + 64 * 1024 - head.size());
+}
+
+void TestSettingsFile::allocationFailureIsAReadFailure() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer ends the program when an allocation fails");
+#endif
+    // A file of line ends within the bound needs a list of 64 Ki entries (2 MiB at once). The
+    // child takes every byte it may still allocate, in 64 KiB blocks, then gives back 512 KiB:
+    // enough to open and read the file, not enough for the list.
+    const QString path = dir_.path() + "/line-ends.txt";
+    WriteFile(path, QByteArray(64 * 1024, '\n'));
+    const int outcome = RunInChild([&] {
+        TStringList lines;
+        lines.Add("kept");
+        std::vector<void*> held;
+        held.reserve(1 << 16);
+        if (!LimitAddressSpaceGrowth(1L << 20)) return 20;
+        while (held.size() < held.capacity()) {
+            void* block = std::malloc(64 * 1024);
+            if (!block) break;
+            held.push_back(block);
+        }
+        for (int i = 0; i < 8 && !held.empty(); ++i) {
+            std::free(held.back());
+            held.pop_back();
+        }
+        try {
+            lines.LoadFromFile(path.toStdString());
+            return 21;
+        } catch (const EReadError&) {
+            return lines.Count() == 1 && lines[0] == "kept" ? 0 : 22;
+        } catch (...) {
+            return 23;
+        }
+    });
+    QCOMPARE(outcome, 0);
+}
+
+void TestSettingsFile::dialogFieldsFollowTheLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<int>("difficulty");
+    auto row = [](const char* name, const QByteArray& b, int c, int r, const QByteArray& n, int d) {
+        QTest::newRow(name) << b << c << r << n << d;
+    };
+    row("empty file", "", 1, 2, "10", 50);
+    row("default file", "6\r\n7\r\n10\r\n50\r\n", 1, 2, "10", 50);
+    row("12, 4, abc, 150", "12\r\n4\r\nabc\r\n150\r\n", 4, -1, "abc", 100);
+    row("8 and 5 only", "8\r\n5\r\n", 3, 0, "10", 50);
+    row("count kept as stored", "5\r\n9\r\n $C\r\n-20\r\n", 0, 4, " $C", 0);
+    row("bad lines alone", "x\r\n\r\n\r\ny\r\n", 1, 2, "", 50);
+    row("most negative", "-2147483648\r\n-2147483648\r\n", -1, -1, "10", 50);
+    row("most negative in hexadecimal", "$80000000\r\n0x80000000\r\n", -1, -1, "10", 50);
+    row("largest", "2147483647\r\n$7FFFFFFF\r\n1\r\n2147483647\r\n", 4, 4, "1", 100);
+    row("difficulty most negative", "6\r\n7\r\n10\r\n-2147483648\r\n", 1, 2, "10", 0);
+    row("hex pattern -1", "$FFFFFFFF\r\n4\r\n10\r\n$FFFFFFFF\r\n", -1, -1, "10", 0);
+    row("out of range is not a number", "2147483648\r\n", 1, 2, "10", 50);
+}
+
+void TestSettingsFile::dialogFieldsFollowTheLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QByteArray, count);
+    QFETCH(int, difficulty);
+    const QString path = dir_.path() + "/dialog.txt";
+    WriteFile(path, bytes);
+    TStringList lines;
+    const DialogFields got = ReadDialogFields(lines, path.toStdString());
+    QCOMPARE(got.ColumnIndex, column);
+    QCOMPARE(got.RowIndex, row);
+    QCOMPARE(QByteArray::fromStdString(got.QuestionCount), count);
+    QCOMPARE(got.Difficulty, difficulty);
+}
+
+void TestSettingsFile::itemIndexNeverOverflows_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("index");
+    QTest::newRow("most negative") << int(INT32_MIN) << -1;
+    QTest::newRow("one above") << int(INT32_MIN) + 1 << -1;
+    QTest::newRow("4") << 4 << -1;
+    QTest::newRow("5") << 5 << 0;
+    QTest::newRow("9") << 9 << 4;
+    QTest::newRow("10") << 10 << 4;
+    QTest::newRow("largest") << int(INT32_MAX) << 4;
+}
+
+void TestSettingsFile::itemIndexNeverOverflows() {
+    QFETCH(int, value);
+    QFETCH(int, index);
+    QCOMPARE(ItemIndexForValue(value), index);
 }
 
 void TestSettingsFile::headlessGameUsesTheFileValues() {

@@ -7,6 +7,7 @@
 #include "platform/gui/Icons.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
+#include "settings/DialogFields.h"
 #include "settings/StrToInt.h"
 #include "windows/Controls.h"
 #include "windows/Unit3.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <limits>
 
 namespace pivro {
 
@@ -32,12 +34,6 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint
     label->move(at);
     label->adjustSize();
     return label;
-}
-
-// The value of a line through StrToInt, or nothing when the line is missing or not a number.
-std::optional<std::int32_t> LineValue(const TStringList& lines, int index) {
-    if (index >= lines.Count()) return std::nullopt;
-    return TryStrToInt(lines[index]);
 }
 
 } // namespace
@@ -65,6 +61,7 @@ TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(160, 176, 121, 21);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     BitBtn1 = new TButton("&Aide", this);
     GiveStandardIconWhenShown(BitBtn1, QStyle::SP_DialogHelpButton);
     BitBtn1->setObjectName("BitBtn1");
@@ -107,21 +104,11 @@ int TForm6::ShowModal() {
 
 void TForm6::FormShow() {
     TrackBar1Change();
-    try {
-        lines_.LoadFromFile(path_);
-    } catch (const Exception&) {
-        Edit1->setText("10");
-        RadioGroup4->SetItemIndex(1);
-        RadioGroup5->SetItemIndex(2);
-        TrackBar1->SetPosition(50);
-        return;
-    }
-    const auto columns = LineValue(lines_, 0);
-    RadioGroup4->SetItemIndex(columns ? *columns - 5 : 1);
-    const auto rows = LineValue(lines_, 1);
-    RadioGroup5->SetItemIndex(rows ? *rows - 5 : 2);
-    Edit1->setText(lines_.Count() > 2 ? FromSingleByte(lines_[2]) : QString("10"));
-    TrackBar1->SetPosition(LineValue(lines_, 3).value_or(50));
+    const DialogFields fields = ReadDialogFields(lines_, path_);  // every fallback when unreadable
+    RadioGroup4->SetItemIndex(fields.ColumnIndex);
+    RadioGroup5->SetItemIndex(fields.RowIndex);
+    Edit1->setText(FromSingleByte(fields.QuestionCount));
+    TrackBar1->SetPosition(fields.Difficulty);
 }
 
 void TForm6::TrackBar1Change() {

@@ -1,0 +1,47 @@
+#include "settings/DialogFields.h"
+
+#include "platform/Exceptions.h"
+#include "platform/StringList.h"
+#include "settings/StrToInt.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pivro {
+namespace {
+
+constexpr int kLastItem = 4;       // items "5" to "9"
+constexpr int kSliderMax = 100;
+
+std::optional<std::int32_t> LineValue(const TStringList& lines, int index) {
+    if (index >= lines.Count()) return std::nullopt;
+    return TryStrToInt(lines[index]);
+}
+
+} // namespace
+
+int ItemIndexForValue(std::int32_t value) {
+    // In 64 bits: value - 5 overflows 32 bits for the most negative value.
+    const std::int64_t index = std::int64_t{value} - 5;
+    return static_cast<int>(std::clamp<std::int64_t>(index, -1, kLastItem));
+}
+
+DialogFields DialogFieldsFromLines(const TStringList& lines) {
+    DialogFields fields;
+    if (const auto columns = LineValue(lines, 0)) fields.ColumnIndex = ItemIndexForValue(*columns);
+    if (const auto rows = LineValue(lines, 1)) fields.RowIndex = ItemIndexForValue(*rows);
+    if (lines.Count() > 2) fields.QuestionCount = lines[2];
+    if (const auto difficulty = LineValue(lines, 3)) fields.Difficulty = std::clamp(*difficulty, 0, kSliderMax);
+    return fields;
+}
+
+DialogFields ReadDialogFields(TStringList& lines, const std::string& path) {
+    try {
+        lines.LoadFromFile(path);
+    } catch (const Exception&) {
+        return {};
+    }
+    return DialogFieldsFromLines(lines);
+}
+
+} // namespace pivro

@@ -1,0 +1,32 @@
+// What the settings dialog shows for the settings file: each line mapped to its control's
+// value, without any widget, so the mapping can be checked on its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pivro {
+
+class TStringList;
+
+struct DialogFields {
+    int ColumnIndex = 1;              // RadioGroup4's item: -1 for none, 0..4 for "5".."9"
+    int RowIndex = 2;                 // RadioGroup5's item, the same way
+    std::string QuestionCount = "10"; // Edit1's text, single-byte, exactly as stored
+    int Difficulty = 50;              // TrackBar1's position, 0..100
+    bool operator==(const DialogFields&) const = default;
+};
+
+// The item a radio group of "5".."9" shows for a stored value: value - 5 clamped to -1..4,
+// worked out without overflow, so -2147483648 selects nothing.
+int ItemIndexForValue(std::int32_t value);
+
+// The controls for lines already read. A missing line, or for lines 1, 2 and 4 one that is not
+// an integer, gives that control's fallback alone (the defaults of DialogFields); lines after
+// the fourth are ignored.
+DialogFields DialogFieldsFromLines(const TStringList& lines);
+
+// Loads the file into lines and maps it; a file that cannot be read gives every fallback.
+DialogFields ReadDialogFields(TStringList& lines, const std::string& path);
+
+} // namespace pivro
