@@ -54,6 +54,7 @@ private slots:
     void keyFilter();
     void pastedTextIsFiltered();
     void contextMenuIsInFrench();
+    void proposalFieldTakesMoreThan32767Characters();
     void enterOnAnEmptyFieldCostsARow();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
@@ -160,6 +161,20 @@ void TestGameWindow::contextMenuIsInFrench() {
         if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
     QCOMPARE(texts, QStringList({"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer",
                                  "Tout sélectionner"}));
+}
+
+void TestGameWindow::proposalFieldTakesMoreThan32767Characters() {
+    // The whole paste reaches the filter, which keeps the 40,000 letters.
+    Window w;
+    w.form->show();
+    TForm2& f = *w.form;
+    f.Edit1->clear();
+    QGuiApplication::clipboard()->setText(QString(40000, 'a') + "-");
+    f.Edit1->paste();
+    QCOMPARE(f.Edit1->text().size(), 40000);
+    QCOMPARE(f.Edit1->text(), QString(40000, 'A'));
+    f.Edit1->insert("B");
+    QCOMPARE(f.Edit1->text().size(), 40001);
 }
 
 void TestGameWindow::enterOnAnEmptyFieldCostsARow() {

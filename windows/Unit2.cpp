@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
 
 namespace pivro {
 
@@ -70,6 +71,7 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Edit1->setObjectName("Edit1");
     Edit1->setFont(LargeFont());
     Edit1->setGeometry(208, 569, 121, 32);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste reaches the filter whole
     Edit1->setValidator(new ProposalValidator(Edit1));
     Edit1->setContextMenuPolicy(Qt::DefaultContextMenu);
     Edit1->installEventFilter(this);
