@@ -44,7 +44,7 @@ TForm3::TForm3() : QDialog(nullptr) {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
-    Memo1->setFont(PixelFont("MS Sans Serif", 24));
+    Memo1->setFont(PixelFontAtOriginalMeasure("MS Sans Serif", 24));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,0 +1,100 @@
+// The help window's text as the player sees it: every line on screen as the window opens,
+// clear of the OK button, and the end within reach of the wheel and the keys.
+#include "platform/gui/Fonts.h"
+#include "windows/Unit3.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+using namespace pivro;
+
+namespace {
+
+// Each line of the text as laid out on screen, in the window's coordinates: from its first
+// letter to its last (trailing blanks left out), and as tall as the line.
+QList<QRect> ScreenLines(const QPlainTextEdit* memo) {
+    QList<QRect> rects;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = block.text().mid(line.textStart(), line.textLength());
+            const int letters = int(QString(text).remove(QRegularExpression(" +$")).size());
+            QTextCursor from(block), to(block);
+            from.setPosition(block.position() + line.textStart());
+            to.setPosition(block.position() + line.textStart() + letters);
+            const QRect a = memo->cursorRect(from), b = memo->cursorRect(to);
+            const QPoint origin = memo->viewport()->mapTo(memo->window(), QPoint());
+            rects << QRect(QPoint(a.left(), a.top()), QPoint(b.left(), a.bottom())).translated(origin);
+        }
+    }
+    return rects;
+}
+
+QRect Viewport(const QPlainTextEdit* memo) {
+    return QRect(memo->viewport()->mapTo(memo->window(), QPoint()), memo->viewport()->size());
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void wholeTextReadableAsTheWindowOpens();
+    void endOfALongerTextReachable_data();
+    void endOfALongerTextReachable();
+};
+
+void TestHelpWindow::wholeTextReadableAsTheWindowOpens() {
+    TForm3 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QList<QRect> lines = ScreenLines(f.Memo1);
+    QCOMPARE(lines.size(), 13);  // no line of the text broken again
+    const QRect viewport = Viewport(f.Memo1), ok = f.BitBtn1->geometry();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString where = QString("line %1 at (%2,%3)-(%4,%5)")
+                                  .arg(i + 1).arg(lines[i].left()).arg(lines[i].top()).arg(lines[i].right()).arg(lines[i].bottom());
+        QVERIFY2(viewport.contains(lines[i]), qPrintable(where + " is outside the box"));
+        QVERIFY2(!lines[i].intersects(ok), qPrintable(where + " is under the OK button"));
+    }
+    QCOMPARE(f.Memo1->verticalScrollBar()->value(), 0);
+}
+
+// A player who types into the box can push the end out of view; the wheel and Ctrl+End
+// bring it back, though the box shows no scroll bar.
+void TestHelpWindow::endOfALongerTextReachable_data() {
+    QTest::addColumn<bool>("wheel");
+    QTest::newRow("wheel") << true;
+    QTest::newRow("Ctrl+End") << false;
+}
+
+void TestHelpWindow::endOfALongerTextReachable() {
+    QFETCH(bool, wheel);
+    TForm3 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.Memo1->setFocus();
+    f.Memo1->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(f.Memo1, Qt::Key_Return);
+    f.Memo1->moveCursor(QTextCursor::Start);
+    QVERIFY(!Viewport(f.Memo1).contains(ScreenLines(f.Memo1).last()));
+    if (wheel) {
+        const QPoint at = f.Memo1->viewport()->rect().center();
+        for (int i = 0; i < 10; ++i) {
+            QWheelEvent down(at, f.Memo1->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.Memo1->viewport(), &down);
+        }
+    } else {
+        QTest::keyClick(f.Memo1, Qt::Key_End, Qt::ControlModifier);
+    }
+    QVERIFY(Viewport(f.Memo1).contains(ScreenLines(f.Memo1).last()));
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_help_window.moc"
