@@ -1,5 +1,6 @@
 #include "platform/gui/DialogNotices.h"
 
+#include "platform/gui/Placement.h"
 #include "platform/gui/Sounds.h"
 #include "platform/gui/Text.h"
 
@@ -55,15 +56,10 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(row);
     column->addWidget(ok, 0, Qt::AlignHCenter);
-}
 
-void NoticeDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (QScreen* screen = NoticeScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    adjustSize();
+    if (QScreen* screen = NoticeScreen()) setScreen(screen);
+    CentreOnScreen(this);
 }
 
 void DialogNotices::Present(const Notice& notice) {

@@ -16,9 +16,6 @@ class NoticeDialog : public QDialog {
     Q_OBJECT
 public:
     explicit NoticeDialog(const Notice& notice, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 class DialogNotices : public Notices {

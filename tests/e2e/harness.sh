@@ -181,3 +181,37 @@ wait_exit() {
     done
     fail "pivro still running after ${limit}s"
 }
+
+# "x y width height" of a window's frame, as the window manager draws it (its extents
+# around the client area).
+frame_geometry() {
+    local id=$1 ox oy size l r t b
+    read -r ox oy < <(client_origin "$id")
+    size=$(client_size "$id")
+    IFS=', ' read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    echo "$((ox - l)) $((oy - t)) $((${size%x*} + l + r)) $((${size#*x} + t + b))"
+}
+
+# Fails unless the window's frame stands in the middle of the screen, within 1 pixel.
+expect_centred() {
+    local id=$1 what=$2 x y w h sw sh
+    read -r x y w h < <(frame_geometry "$id")
+    read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+    local dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh))  # twice the offset from the middle
+    echo "$what: frame ${w}x${h} at $x,$y (off the middle by $dx/2, $dy/2 px)"
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$what is not centred: frame ${w}x${h} at $x,$y on ${sw}x${sh}"
+}
+
+# The rows of an image, between columns x0 and x1, that hold dark pixels, as bands
+# "top bottom", one a line: on a screenshot of text, one band per line of text. Bands of
+# fewer than 5 rows are left out: the tails of g, p and q and the accents above capitals,
+# which can stand apart from their line's letters.
+dark_bands() {
+    local file=$1 x0=$2 x1=$3 h
+    h=$("$IM_CONVERT" "$file" -format %h info:)
+    "$IM_CONVERT" "$file" -crop "$((x1 - x0))x${h}+${x0}+0" +repage -colorspace Gray -threshold 25% \
+        -scale "1x${h}!" -depth 16 txt:- |
+        awk -F'[,: ()]+' 'NR > 1 { dark = ($4 < 65535) }
+            dark && top == "" { top = $2 } !dark && top != "" { print top, $2 - 1; top = "" }
+            END { if (top != "") print top, $2 }' | awk '$2 - $1 >= 4'
+}
