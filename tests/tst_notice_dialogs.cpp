@@ -16,6 +16,7 @@ struct Seen {
     QStringList buttons;
     bool okIsDefault = false;
     int textMaxWidth = 0;
+    int textWidth = 0, textHeight = 0;
 };
 
 Seen Inspect(QWidget* dialog) {
@@ -24,6 +25,8 @@ Seen Inspect(QWidget* dialog) {
     if (auto* t = dialog->findChild<QLabel*>("noticeText")) {
         s.text = t->text();
         s.textMaxWidth = t->maximumWidth();
+        s.textWidth = t->width();
+        s.textHeight = t->height();
     }
     if (auto* i = dialog->findChild<QLabel*>("noticeIcon")) {
         s.icon = !i->pixmap().isNull();
@@ -45,6 +48,8 @@ private slots:
     void closedByOkEnterEscOrCloseBox_data();
     void closedByOkEnterEscOrCloseBox();
     void longLinesWrapAtHalfTheScreen();
+    void eachTextLineStaysOneLine_data();
+    void eachTextLineStaysOneLine();
     void fatalErrorQuitsTheRunningLoop();
 };
 
@@ -121,7 +126,78 @@ void TestNoticeDialogs::longLinesWrapAtHalfTheScreen() {
     notices.ShowInfo(longLine.toStdString(), false);
     const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
     QCOMPARE(seen.textMaxWidth, half);
+    QCOMPARE(seen.textWidth, half);
+    QVERIFY(seen.textHeight > 10 * QFontMetrics(QApplication::font("QMessageBox")).lineSpacing());
     QVERIFY(size.width() < half + 200);
+}
+
+namespace {
+// How the dialog draws its text: the height it takes at the label's width, in lines.
+int DrawnLines(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const int flags = Qt::AlignLeft | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room(QPoint(), QSize(label->contentsRect().width(), 100000));
+    return metrics.boundingRect(room, flags, label->text()).height() / metrics.lineSpacing();
+}
+
+// The narrowest client width whose frame shows the whole title: the title in bold (as title
+// bars draw it), an icon and three buttons at least as large as the title's letters, and
+// gaps between them.
+int TitleFloor(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * metrics.height() + 5 * 8;
+}
+} // namespace
+
+// Every notice the program shows, as it shows it.
+void TestNoticeDialogs::eachTextLineStaysOneLine_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("msg");
+    const QString lose = "\nVous perdez donc une ligne tant pis pour vous !";
+    QTest::newRow("won") << 0 << "Gagné !";
+    QTest::newRow("answer") << 0 << "la réponse était : PALET !";
+    QTest::newRow("answer, nine letters") << 0 << "la réponse était : ABRICOTIER !";
+    QTest::newRow("wrong length") << 1 << "\nVotre mot n'est pas de la bonne taille !\n" + lose;
+    QTest::newRow("not in the list") << 1 << "\nVotre mot n'est pas dans le dictionnaire !\n" + lose;
+    QTest::newRow("end of the game") << 2 << "Fini !";
+    QTest::newRow("no column") << 1 << "Vous n'avez pas coché de nombre de colonnes !";
+    QTest::newRow("no row") << 1 << "Vous n'avez pas coché de nombre de lignes !";
+    QTest::newRow("question count") << 1 << "Le nombre de question doit être un nombre entre 1 et 100 !";
+    QTest::newRow("not saved") << 1 << "Impossible d'enregistrer les paramètres !";
+    QTest::newRow("list missing") << 3 << "Ressource E7 non trouvée";
+}
+
+void TestNoticeDialogs::eachTextLineStaysOneLine() {
+    QFETCH(int, kind);
+    QFETCH(QString, msg);
+    DialogNotices notices;
+    QString title, text;
+    int drawnLines = 0, textWidth = 0, width = 0;
+    WhenModal([&](QWidget* d) {
+        auto* label = d->findChild<QLabel*>("noticeText");
+        title = d->windowTitle();
+        text = label->text();
+        drawnLines = DrawnLines(label);
+        textWidth = label->contentsRect().width();
+        width = d->width();
+        static_cast<QDialog*>(d)->accept();
+    });
+    const std::string m = msg.toStdString();
+    if (kind == 0) notices.ShowInfo(m, false);
+    else if (kind == 2) notices.ShowMessage(m);
+    else notices.ShowError(m, kind == 3, false);
+
+    const QStringList lines = text.split('\n');
+    const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) < half, qPrintable("wider than half the screen: " + line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= textWidth, qPrintable("cut: " + line));
+    }
+    QCOMPARE(drawnLines, lines.size());
+    QVERIFY2(width >= TitleFloor(title), qPrintable(QString("%1 px for the title \"%2\"").arg(width).arg(title)));
 }
 
 void TestNoticeDialogs::fatalErrorQuitsTheRunningLoop() {

@@ -22,6 +22,36 @@ QScreen* NoticeScreen() {
     return QGuiApplication::primaryScreen();
 }
 
+// The text keeps its own line breaks and is not wrapped, unless a line is wider than half the
+// screen: then it is wrapped at that width.
+void FitText(QLabel* label) {
+    const QString text = label->text();
+    const int natural = label->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text).width();
+    QScreen* screen = NoticeScreen();
+    const int half = screen ? screen->availableGeometry().width() / 2 : natural;
+    if (natural <= half) {
+        label->setWordWrap(false);
+        return;
+    }
+    label->setWordWrap(true);
+    label->setFixedWidth(half);
+}
+
+// Buttons and icon of the title bar, each counted as a square a little larger than the
+// title's font: an icon, minimise, maximise and close, as an ordinary frame may show them.
+constexpr int kTitleBarBoxes = 4;
+constexpr int kTitleBarPadding = 8;  // room between the boxes, and at each end
+
+// Client width that lets an ordinary frame show the whole title. Window managers draw titles
+// in bold more often than not; a bold measure errs on the wide side.
+int TitleRoom(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int box = metrics.height() + kTitleBarPadding;
+    return metrics.horizontalAdvance(title) + kTitleBarBoxes * (box + kTitleBarPadding) + 2 * kTitleBarPadding;
+}
+
 } // namespace
 
 NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(parent) {
@@ -43,8 +73,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     auto* text = new QLabel(FromUtf8(notice.text), this);
     text->setObjectName("noticeText");
     text->setTextFormat(Qt::PlainText);  // a line feed breaks the line; nothing is markup
-    text->setWordWrap(true);
-    if (QScreen* screen = NoticeScreen()) text->setMaximumWidth(screen->availableGeometry().width() / 2);
+    FitText(text);
     row->addWidget(text, 1);
 
     auto* ok = new QPushButton("OK", this);
@@ -56,6 +85,8 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(row);
     column->addWidget(ok, 0, Qt::AlignHCenter);
+    const QMargins margins = column->contentsMargins();
+    column->addStrut(TitleRoom(windowTitle()) - margins.left() - margins.right());
 
     adjustSize();
     if (QScreen* screen = NoticeScreen()) setScreen(screen);

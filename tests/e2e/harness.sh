@@ -215,3 +215,36 @@ dark_bands() {
             dark && top == "" { top = $2 } !dark && top != "" { print top, $2 - 1; top = "" }
             END { if (top != "") print top, $2 }' | awk '$2 - $1 >= 4'
 }
+
+# How many pixels of an active window's title text the window manager draws: the white
+# pixels of its title bar, the window icon at the left and the buttons at the right left out.
+title_pixels() {
+    local id=$1 x y w h shot=$E2E_DIR/title-bar.png top
+    read -r x y w h < <(frame_geometry "$id")
+    top=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3)
+    "$IM_IMPORT" -window root -crop "$((w - 22 - 52))x${top}+$((x + 22))+${y}" +repage "$shot"
+    "$IM_CONVERT" "$shot" -fx "(r > 0.94 && g > 0.94 && b > 0.94) ? 1 : 0" -format "%[fx:int(mean * w * h + 0.5)]" info:
+}
+
+# Fails unless a window shows its whole title: as many pixels of it as a wide window of the
+# same title shows.
+expect_whole_title() {
+    local id=$1 title=$2 shown reference probe ref
+    shown=$(title_pixels "$id")
+    xmessage -name pivro-title-reference -title "$title" -geometry 600x40+0+0 x >/dev/null 2>&1 &
+    probe=$!
+    ref=""
+    for _ in $(seq 100); do
+        ref=$(xdotool search --onlyvisible --classname "^pivro-title-reference\$" 2>/dev/null | head -n1) && [ -n "$ref" ] && break
+        sleep 0.05
+    done
+    [ -n "$ref" ] || fail "no reference window for the title \"$title\""
+    xdotool windowactivate --sync "$ref" 2>/dev/null || true
+    sleep 0.2
+    reference=$(title_pixels "$ref")
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    echo "title \"$title\": $shown pixels drawn, $reference in a wide window"
+    [ "$shown" -ge "$reference" ] || fail "the title \"$title\" is cut: $shown of its $reference pixels drawn"
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+}
