@@ -1,19 +1,18 @@
-// The full board paint, as every repaint of the game window does it, at two window sizes
-// with a board full of marks and letters.
+// The full board paint, as the game window does it when the board has changed, at three
+// window sizes with a board full of marks and letters; and a paint that changes nothing on
+// the board (the proposal field's cursor blinking), which only copies the kept picture.
 #include "platform/gui/Fonts.h"
 #include "windows/BoardPainter.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 using namespace pivro;
 
 namespace {
 
-void BM_PaintBoard(benchmark::State& state) {
-    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const QImage arrow(":/images/FLECHE"), tile(":/images/FOND");
-    GameParameters params{9, 9, 10, 50};
+GameState FullBoard() {
     GameState game;
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r) {
@@ -21,6 +20,14 @@ void BM_PaintBoard(benchmark::State& state) {
             game.CellMarks[c][r] = (c + r) % 3;  // red, yellow and plain cells alike
         }
     game.CurrentRow = 4;
+    return game;
+}
+
+void BM_PaintBoard(benchmark::State& state) {
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QImage arrow(":/images/FLECHE"), tile(":/images/FOND");
+    GameParameters params{9, 9, 10, 50};
+    const GameState game = FullBoard();
     QImage image(size, QImage::Format_RGB32);
     for (auto _ : state) {
         PaintBoard(image, params, game, {arrow, tile});
@@ -31,6 +38,26 @@ void BM_PaintBoard(benchmark::State& state) {
                                                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PaintBoard)->Args({800, 600})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// The paint of one blink of the field's cursor: the kept picture checked against the state,
+// then the field's rectangle of it copied, as the window's clipped painter does.
+void BM_BlinkOverKeptBoard(benchmark::State& state) {
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QImage arrow(":/images/FLECHE"), tile(":/images/FOND");
+    GameParameters params{9, 9, 10, 50};
+    const GameState game = FullBoard();
+    BoardPicture picture;
+    QImage window(size, QImage::Format_RGB32);
+    const QRect field(size.width() / 2 - 168, size.height() - 60, 121, 32);
+    for (auto _ : state) {
+        const QImage& board = picture.Update(params, game, {arrow, tile}, size, 1, Qt::black);
+        QPainter painter(&window);
+        painter.setClipRect(field);
+        painter.drawImage(0, 0, board);
+    }
+    if (picture.Renders() != 1) state.SkipWithError("the kept picture was drawn again");
+}
+BENCHMARK(BM_BlinkOverKeptBoard)->Args({800, 600})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

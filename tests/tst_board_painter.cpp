@@ -31,7 +31,13 @@ void Save(const QImage& image, const char* name) {
     image.save(QDir(QDir::tempPath()).filePath(QString("pivro-%1.png").arg(name)));
 }
 
+// One change to what a kept picture is drawn from.
+enum class Change { Nothing, Score, QuestionCount, Letter, Mark, ArrowRow, Columns, Rows, Size, Scale, LetterColour,
+                    Background, Arrow, ArrowProportions };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestBoardPainter : public QObject {
     Q_OBJECT
@@ -49,6 +55,9 @@ private slots:
     void doubleScaleKeepsTheDesignPixels();
     void tinyWindowsDrawWithoutFailing_data();
     void tinyWindowsDrawWithoutFailing();
+    void keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges_data();
+    void keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges();
+    void keptPictureWithoutBitmapsIsWhite();
 };
 
 void TestBoardPainter::initTestCase() {
@@ -246,6 +255,99 @@ void TestBoardPainter::tinyWindowsDrawWithoutFailing() {
     const QImage image = b.Render(size);
     QCOMPARE(image.size(), size);
     QVERIFY(image.pixel(0, 0) != kUnpainted);
+}
+
+namespace {
+
+struct PictureInputs {
+    Board b;
+    QSize pixels{800, 600};
+    int scale = 1;
+    QColor letters = Qt::black;
+    QSize proportions{107, 91};
+
+    void Apply(Change change) {
+        switch (change) {
+        case Change::Nothing: break;
+        case Change::Score: b.state.Score += 650; ++b.state.QuestionNumber; break;
+        case Change::QuestionCount: b.params.QuestionCount = 3; b.params.Difficulty = 0; break;
+        case Change::Letter: b.state.CellLetters[2][1] = 'Q'; break;
+        case Change::Mark: b.state.CellMarks[1][0] = mkMisplaced; break;
+        case Change::ArrowRow: b.state.CurrentRow = 3; break;
+        case Change::Columns: b.params.WordLength = 7; break;
+        case Change::Rows: b.params.RowCount = 5; break;
+        case Change::Size: pixels = {801, 600}; break;
+        case Change::Scale: pixels = {1600, 1200}; scale = 2; break;
+        case Change::LetterColour: letters = QColor(0x20, 0x20, 0x20); break;
+        case Change::Background: b.tile = b.tile.mirrored(true, false); break;
+        case Change::Arrow: b.arrow = b.arrow.mirrored(true, false); break;
+        case Change::ArrowProportions: proportions = {107, 60}; break;
+        }
+    }
+    const QImage& Update(BoardPicture& picture) const {
+        return picture.Update(b.params, b.state, {b.arrow, b.tile, proportions}, pixels, scale, letters);
+    }
+    QImage Fresh() const {
+        QImage image(pixels, QImage::Format_RGB32);
+        PaintBoard(image, b.params, b.state, {b.arrow, b.tile, proportions}, letters, scale);
+        return image;
+    }
+};
+
+} // namespace
+
+void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("nothing (a plain repaint)") << Change::Nothing << false;
+    QTest::newRow("score and question number (not on the board)") << Change::Score << false;
+    QTest::newRow("question count and difficulty") << Change::QuestionCount << false;
+    QTest::newRow("a letter") << Change::Letter << true;
+    QTest::newRow("a mark") << Change::Mark << true;
+    QTest::newRow("the arrow's row") << Change::ArrowRow << true;
+    QTest::newRow("columns") << Change::Columns << true;
+    QTest::newRow("rows") << Change::Rows << true;
+    QTest::newRow("client size") << Change::Size << true;
+    QTest::newRow("screen scale") << Change::Scale << true;
+    QTest::newRow("letter colour") << Change::LetterColour << true;
+    QTest::newRow("background tile") << Change::Background << true;
+    QTest::newRow("arrow bitmap") << Change::Arrow << true;
+    QTest::newRow("arrow proportions") << Change::ArrowProportions << true;
+}
+
+void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges() {
+    QFETCH(Change, change);
+    QFETCH(bool, drawn);
+    PictureInputs in;
+    in.b.state.CellMarks[0][0] = mkWellPlaced;
+    in.b.state.CellLetters[0][0] = 'T';
+    BoardPicture picture;
+    in.Update(picture);
+    QCOMPARE(picture.Renders(), 1);
+    in.Apply(change);
+    const QImage& kept = in.Update(picture);
+    QCOMPARE(picture.Renders(), drawn ? 2 : 1);
+    QCOMPARE(kept.size(), in.pixels);
+    QCOMPARE(kept.devicePixelRatio(), double(in.scale));
+    if (kept != in.Fresh()) {
+        Save(kept, "kept-actual");
+        QFAIL("the kept picture differs from a fresh drawing of the same inputs");
+    }
+    in.Update(picture);
+    QCOMPARE(picture.Renders(), drawn ? 2 : 1);
+}
+
+void TestBoardPainter::keptPictureWithoutBitmapsIsWhite() {
+    const QImage none;
+    Board b;
+    BoardPicture picture;
+    const QImage& image = picture.Update(b.params, b.state, {none, none}, {300, 200}, 1, Qt::black);
+    QCOMPARE(image.size(), QSize(300, 200));
+    QCOMPARE(image.pixel(0, 0), 0xFFFFFFFFu);
+    QCOMPARE(image.pixel(299, 199), 0xFFFFFFFFu);
+    picture.Update(b.params, b.state, {b.arrow, b.tile}, {300, 200}, 1, Qt::black);
+    QCOMPARE(picture.Renders(), 2);
+    QCOMPARE(picture.Image().pixel(0, 0), b.tile.pixel(0, 0));
 }
 
 QTEST_MAIN(TestBoardPainter)

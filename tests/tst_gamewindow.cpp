@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -63,6 +64,7 @@ private slots:
     void wholeGameEndsWithOk();
     void zeroQuestionsOpensShowsFiniAndCloses();
     void boardShowsTheStateAfterAProposal();
+    void boardIsDrawnAgainOnlyWhenItChanges();
 };
 
 void TestGameWindow::createdAsLaidOut() {
@@ -301,6 +303,62 @@ void TestGameWindow::boardShowsTheStateAfterAProposal() {
     QCOMPARE(shown.pixel(L + c + 3, T + 3), 0xFFFF0000u);          // red in column 2
     QCOMPARE(shown.pixel(L + 2 * c + c / 2, T + c + 3), 0xFFA6CAF0u);  // row 2, column 3 empty
     QCOMPARE(shown.pixel(L + 3, T + c + 3), 0xFFFF0000u);          // row 2, T pre-filled in red
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// The window keeps its board picture: a paint that changes nothing on the board (the field's
+// cursor blinking, a label, a plain repaint) copies it; a proposal or a resize draws it again.
+void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
+    Window w;
+    WhenModal([&](QWidget*) {
+        TForm2& f = *w.form;
+        QApplication::processEvents();
+        const int renders = f.BoardRenders();
+        QVERIFY(renders >= 1);
+        PaintCounter counter;
+        f.installEventFilter(&counter);
+        const auto closeOnExit = qScopeGuard([&] {  // a failed check returns early: never leave the loop open
+            f.removeEventFilter(&counter);
+            f.close();
+        });
+        f.repaint();
+        QCOMPARE(counter.paints, 1);
+        f.Edit1->repaint();  // as the blinking cursor does: the board under the field is painted too
+        QCOMPARE(counter.paints, 2);
+        f.Label3->repaint();
+        f.Repaint();  // the rules' repaint, with nothing changed
+        QTest::keyClicks(f.Edit1, "balle");
+        QApplication::processEvents();
+        QVERIFY(counter.paints >= 4);
+        QCOMPARE(f.BoardRenders(), renders);
+
+        QTest::keyClick(f.Edit1, Qt::Key_Return);  // accepted: row 1 marked, row 2 pre-filled
+        QCOMPARE(f.BoardRenders(), renders + 1);
+        QImage fresh(f.BoardImage().size(), QImage::Format_RGB32);
+        PaintBoard(fresh, f.Parameters(), f.State(), {w.data->ArrowBitmap, w.data->BackgroundBitmap});
+        QVERIFY(f.BoardImage() == fresh);
+
+        f.resize(900, 700);
+        QTRY_COMPARE(f.BoardImage().size(), QSize(900, 700));
+        QApplication::processEvents();
+        QCOMPARE(f.BoardRenders(), renders + 2);
+    });
+    w.form->ShowModal();
 }
 
 QTEST_MAIN(TestGameWindow)

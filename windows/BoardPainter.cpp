@@ -135,4 +135,19 @@ void PaintBoard(QImage& image, const GameParameters& params, const GameState& st
     canvas.Stretch(bitmaps.arrow, g.arrow, transparent);
 }
 
+const QImage& BoardPicture::Update(const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
+                                   QSize pixels, int scale, QColor letterColour) {
+    Inputs inputs{params.WordLength, params.RowCount, state.CurrentRow, state.CellLetters, state.CellMarks,
+                  pixels, scale, letterColour.rgba(), bitmaps.arrow.cacheKey(), bitmaps.background.cacheKey(),
+                  bitmaps.arrowProportions};
+    if (drawn_ == inputs) return image_;
+    if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
+    if (bitmaps.arrow.isNull() || bitmaps.background.isNull()) image_.fill(Qt::white);
+    else PaintBoard(image_, params, state, bitmaps, letterColour, scale);
+    image_.setDevicePixelRatio(scale);
+    drawn_ = std::move(inputs);
+    ++renders_;
+    return image_;
+}
+
 } // namespace pivro

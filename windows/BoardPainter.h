@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <optional>
 
 namespace pivro {
 
@@ -28,5 +29,39 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 // pixels. letterColour is the window-text colour.
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                 QColor letterColour = Qt::black, int scale = 1);
+
+// The board picture kept from one paint to the next, drawn again only when something it
+// shows has changed: the cells, the arrow's row, the board's size in cells, the picture's
+// size or scale, the letters' colour or the bitmaps. Most paints of the game window (the
+// proposal field's cursor blinking, a label, a notice moved over it) then only copy it.
+class BoardPicture {
+public:
+    // The picture for these inputs: pixels is the client size times the screen's scale,
+    // drawn with PaintBoard's scale; without bitmaps (none loaded) it is white.
+    const QImage& Update(const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
+                         QSize pixels, int scale, QColor letterColour);
+    const QImage& Image() const { return image_; }
+    // How many times the picture has been drawn, for tests and measurements.
+    int Renders() const { return renders_; }
+
+private:
+    // Everything PaintBoard reads. Cells beyond the board are included: they change only
+    // when a question begins, which redraws the board anyway.
+    struct Inputs {
+        std::int32_t wordLength, rowCount, currentRow;
+        decltype(GameState::CellLetters) letters;
+        decltype(GameState::CellMarks) marks;
+        QSize pixels;
+        int scale;
+        QRgb letterColour;
+        qint64 arrow, background;
+        QSize arrowProportions;
+        bool operator==(const Inputs&) const = default;
+    };
+
+    QImage image_;
+    std::optional<Inputs> drawn_;
+    int renders_ = 0;
+};
 
 } // namespace pivro

@@ -172,20 +172,18 @@ void TForm2::FormPaint() {
     const double ratio = devicePixelRatioF();
     const int scale = std::max(1, static_cast<int>(std::lround(ratio)));
     const QSize pixels = size() * (std::abs(ratio - scale) < 0.01 ? scale : 1);
-    if (board_.size() != pixels) board_ = QImage(pixels, QImage::Format_RGB32);
     const int used = std::max(1, pixels.width() / std::max(1, width()));
-    if (!data_.BitmapsLoaded) {
-        board_.fill(Qt::white);
-        return;
-    }
-    PaintBoard(board_, data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()},
-               palette().color(QPalette::WindowText), used);
-    board_.setDevicePixelRatio(used);
+    // Drawn again only when what it shows has changed: the rules' Repaint after a move, a
+    // resize, another screen scale. A paint for anything else (the field's cursor blinking,
+    // a label's new text, a notice moved over the window) copies the kept picture.
+    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()}, pixels, used,
+                  palette().color(QPalette::WindowText));
 }
 
 void TForm2::paintEvent(QPaintEvent*) {
     FormPaint();
-    QPainter(this).drawImage(0, 0, board_);
+    // The painter is clipped to the region asked for, so only that part is copied.
+    QPainter(this).drawImage(0, 0, board_.Image());
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
+#include "windows/BoardPainter.h"
 
 #include <QDialog>
 #include <QImage>
@@ -29,7 +30,9 @@ public:
     const GameState& State() const { return state_; }
     const GameParameters& Parameters() const;
     // The picture the last paint showed (board, tiles and arrow, without the controls).
-    const QImage& BoardImage() const { return board_; }
+    const QImage& BoardImage() const { return board_.Image(); }
+    // How many times the board picture has been drawn; other paints copy it.
+    int BoardRenders() const { return board_.Renders(); }
 
     // What the rules do with the window.
     void SetQuestionLabel(const std::string& text) override;
@@ -67,7 +70,7 @@ private:
     ProgramData& data_;
     GameState state_;
     Game game_;
-    QImage board_;
+    BoardPicture board_;
     int showing_ = 0;  // counts showings, so a queued request never reaches the next one
 };
 
