@@ -211,6 +211,7 @@ void TestGame::expertListAloneJudges() {
     f.random.values = {answerExpert ? 0 : 99, answerIndex};
     f.game.FormActivate();
     QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, answerExpert ? 7 : 3}));
+    f.NextAnswerEasy(0);  // draws for a next question, should the proposal wrongly win
     Propose(f.game, f.window, guess.toStdString());
     QCOMPARE(f.Texts(), accepted ? std::vector<std::string>{} : std::vector<std::string>{kNotInDictionary});
     QCOMPARE(f.Row(0), accepted ? guess.toStdString() : std::string("T    "));
