@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -56,11 +57,16 @@ private:
     int fd_;
 };
 
-// Reads up to limit + 1 bytes, so a file that grew past the limit since it was checked shows.
-bool ReadAtMost(int fd, std::string& bytes, std::size_t limit) {
-    bytes.resize(limit + 1);
+// Reads the file whole into bytes, starting with room for the size it had when it was checked
+// and growing if it grew since; false when it cannot be read or has more than limit bytes.
+bool ReadAtMost(int fd, std::string& bytes, std::size_t expected, std::size_t limit) {
+    bytes.resize(std::min(expected, limit) + 1);  // one more, to see the end of the file
     std::size_t total = 0;
-    while (total < bytes.size()) {
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > limit) return false;
+            bytes.resize(std::min(2 * total, limit + 1));
+        }
         const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
@@ -68,7 +74,7 @@ bool ReadAtMost(int fd, std::string& bytes, std::size_t limit) {
         total += static_cast<std::size_t>(n);
     }
     bytes.resize(total);
-    return total <= limit;
+    return true;
 }
 
 } // namespace
@@ -84,7 +90,8 @@ void TStringList::LoadFromFile(const std::string& path) {
         throw EReadError("Erreur de lecture du flux");
     try {
         std::string bytes;
-        if (!ReadAtMost(file.get(), bytes, kMaxFileBytes)) throw EReadError("Erreur de lecture du flux");
+        if (!ReadAtMost(file.get(), bytes, static_cast<std::size_t>(info.st_size), kMaxFileBytes))
+            throw EReadError("Erreur de lecture du flux");
         LoadFromBytes(bytes);
     } catch (const std::bad_alloc&) {
         throw EReadError("Erreur de lecture du flux");

@@ -372,6 +372,7 @@ void TestSettingsFile::unreadableFileGivesTheDefaults_data() {
     QTest::newRow("link to /dev/zero") << "zero";
     QTest::newRow("folder") << "folder";
     QTest::newRow("past the size bound") << "big";
+    QTest::newRow("larger than its stated size") << "kernel";
 }
 
 void TestSettingsFile::unreadableFileGivesTheDefaults() {
@@ -384,6 +385,12 @@ void TestSettingsFile::unreadableFileGivesTheDefaults() {
     if (kind == "zero") QVERIFY(QFile::link("/dev/zero", path));
     if (kind == "folder") QVERIFY(QDir().mkpath(path));
     if (kind == "big") WriteFile(path, "8\r\n5\r\n3\r\n20\r\n" + QByteArray(64 * 1024, '\n'));
+    if (kind == "kernel") {
+        // A regular file that states a size of 0 and holds megabytes: the bound holds on what
+        // is read, not only on the size the file gives.
+        if (!QFileInfo("/proc/kallsyms").isReadable()) QSKIP("no /proc/kallsyms to read here");
+        QVERIFY(QFile::link("/proc/kallsyms", path));
+    }
     const int outcome = RunInChild([&] {
         if (!LimitAddressSpaceGrowth(256L << 20)) return 20;
         TStringList lines;
