@@ -1,22 +1,90 @@
-// The settings reader on arbitrary file contents: never a crash, board sizes always 5..9,
-// and each parameter equal to its line's value or its default.
+// The settings file on arbitrary contents, read from a real file as the game does: the lines
+// the string list holds, the four game parameters and the four controls of the settings
+// dialog, each equal to what an independent reading of the same bytes gives.
 #include "FuzzCheck.h"
+#include "Reference.h"
 #include "platform/StringList.h"
+#include "settings/DialogFields.h"
 #include "settings/SettingsFile.h"
-#include "settings/StrToInt.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// One file for the whole run, in memory when /dev/shm is there; removed at exit.
+const std::string& SettingsPath() {
+    static const std::string path = [] {
+        const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string name = std::string(folder) + "/pivro-fuzz-settings-XXXXXX";
+        const int fd = mkstemp(name.data());
+        FUZZ_CHECK(fd >= 0);
+        close(fd);
+        static const std::string removed = name;
+        std::atexit([] { unlink(removed.c_str()); });
+        return name;
+    }();
+    return path;
+}
+
+void WriteWhole(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+    FUZZ_CHECK(fd >= 0);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = write(fd, data + done, size - done);
+        FUZZ_CHECK(n > 0);
+        done += static_cast<std::size_t>(n);
+    }
+    close(fd);
+}
+
+// The radio groups' item for a board size: none below 5, "9" from 9 up.
+int ExpectedItem(std::optional<std::int32_t> value, int fallback) {
+    if (!value) return fallback;
+    if (*value <= 4) return -1;
+    if (*value >= 9) return 4;
+    return *value - 5;
+}
+
+int ExpectedSlider(std::optional<std::int32_t> value) {
+    if (!value) return 50;
+    if (*value < 0) return 0;
+    if (*value > 100) return 100;
+    return *value;
+}
+
+std::int32_t ExpectedBoardSize(std::optional<std::int32_t> value, std::int32_t fallback) {
+    return value && *value >= 5 && *value <= 9 ? *value : fallback;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    pivro::TStringList lines;
-    lines.LoadFromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-    const pivro::GameParameters p = pivro::ParametersFromLines(lines);
-    FUZZ_CHECK(p.WordLength >= 5 && p.WordLength <= 9);
-    FUZZ_CHECK(p.RowCount >= 5 && p.RowCount <= 9);
-    const auto line = [&](int i) { return i < lines.Count() ? pivro::TryStrToInt(lines[i]) : std::nullopt; };
-    FUZZ_CHECK(p.QuestionCount == line(2).value_or(10));
-    FUZZ_CHECK(p.Difficulty == line(3).value_or(50));
-    if (auto w = line(0); w && *w >= 5 && *w <= 9) FUZZ_CHECK(p.WordLength == *w);
-    else FUZZ_CHECK(p.WordLength == 6);
+    const std::string& path = SettingsPath();
+    WriteWhole(path, data, size);
+    const bool readable = size <= pivro::TStringList::kMaxFileBytes;
+    const std::vector<std::string> lines =
+        readable ? reference::Lines(std::string_view(reinterpret_cast<const char*>(data), size)) : std::vector<std::string>{};
+
+    pivro::TStringList list;
+    list.Add("earlier content");
+    const pivro::GameParameters p = pivro::ReadSettingsFile(list, path);
+    FUZZ_CHECK(list.Entries() == (readable ? lines : std::vector<std::string>{"earlier content"}));
+    FUZZ_CHECK(p.WordLength == ExpectedBoardSize(reference::Value(lines, 0), 6));
+    FUZZ_CHECK(p.RowCount == ExpectedBoardSize(reference::Value(lines, 1), 7));
+    FUZZ_CHECK(p.QuestionCount == reference::Value(lines, 2).value_or(10));
+    FUZZ_CHECK(p.Difficulty == reference::Value(lines, 3).value_or(50));
+
+    // The dialog maps the lines its own load gives, the same load as above; a file it cannot
+    // read gives every fallback.
+    const pivro::DialogFields f = readable ? pivro::DialogFieldsFromLines(list) : pivro::ReadDialogFields(list, path);
+    FUZZ_CHECK(f.ColumnIndex == ExpectedItem(reference::Value(lines, 0), 1));
+    FUZZ_CHECK(f.RowIndex == ExpectedItem(reference::Value(lines, 1), 2));
+    FUZZ_CHECK(f.QuestionCount == (lines.size() > 2 ? lines[2] : std::string("10")));
+    FUZZ_CHECK(f.Difficulty == ExpectedSlider(reference::Value(lines, 3)));
     return 0;
 }

@@ -16,15 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     words.LoadFromBytes(bytes);
     if (size % 2 == 0) words.BuildIndex();  // otherwise the first lookup builds it
     FUZZ_CHECK(list.Count() == words.Count());
+    // The scans (IndexOf) are checked on about 8 entries spread over the list: on every entry
+    // they would make a run quadratic in the input and starve the fuzzer.
+    const int scanStep = list.Count() > 8 ? list.Count() / 8 : 1;
     std::size_t total = 0;
     for (int i = 0; i < list.Count(); ++i) {
         const std::string& e = list[i];
         FUZZ_CHECK(e == words[i]);
         FUZZ_CHECK(e.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
         FUZZ_CHECK(words.Contains(e));
-        FUZZ_CHECK(list.IndexOf(e) <= i);
-        std::string changed = e + "#";
-        FUZZ_CHECK(words.Contains(changed) == (list.IndexOf(changed) != -1));
+        if (i % scanStep == 0) {
+            FUZZ_CHECK(list.IndexOf(e) <= i);
+            std::string changed = e + "#";
+            FUZZ_CHECK(words.Contains(changed) == (list.IndexOf(changed) != -1));
+        }
         total += e.size();
     }
     FUZZ_CHECK(total <= size);

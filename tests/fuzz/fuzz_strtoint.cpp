@@ -1,28 +1,34 @@
-// StrToInt on arbitrary bytes: never a crash, and on the decimal forms the same answer as a
-// plain reference parse.
+// StrToInt on arbitrary bytes: the same answer as an independent reference parse, decimal and
+// hexadecimal alike; the throwing form fails exactly when there is no value, with its message;
+// and a value drawn from the bytes reads back from each of its written forms.
 #include "FuzzCheck.h"
+#include "Reference.h"
+#include "platform/Exceptions.h"
 #include "settings/StrToInt.h"
 
 #include <cstdint>
-#include <optional>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
 
-// Spaces, an optional sign, digits, nothing else; the value if it fits 32 bits.
-std::optional<std::int64_t> ReferenceDecimal(std::string_view s, bool& isDecimalForm) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const std::size_t digitsStart = i;
-    long double value = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') value = value * 10 + (s[i++] - '0');
-    isDecimalForm = i == s.size() && i > digitsStart;
-    if (!isDecimalForm) return std::nullopt;
-    if (negative) value = -value;
-    if (value < -2147483648.0L || value > 2147483647.0L) return std::nullopt;
-    return static_cast<std::int64_t>(value);
+void CheckWrittenForms(std::int32_t value) {
+    const auto pattern = static_cast<std::uint32_t>(value);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value));
+    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    std::snprintf(buffer, sizeof buffer, "  $%X", static_cast<unsigned>(pattern));
+    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    std::snprintf(buffer, sizeof buffer, "0x%08x", static_cast<unsigned>(pattern));
+    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    std::snprintf(buffer, sizeof buffer, "X000%x", static_cast<unsigned>(pattern));
+    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    if (value >= 0) {
+        std::snprintf(buffer, sizeof buffer, "+00%d", static_cast<int>(value));
+        FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    }
 }
 
 } // namespace
@@ -30,16 +36,20 @@ std::optional<std::int64_t> ReferenceDecimal(std::string_view s, bool& isDecimal
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto parsed = pivro::TryStrToInt(text);
-    bool decimal = false;
-    const auto reference = ReferenceDecimal(text, decimal);
-    if (decimal) {
-        FUZZ_CHECK(parsed.has_value() == reference.has_value());
-        if (parsed) FUZZ_CHECK(*parsed == *reference);
+    FUZZ_CHECK(parsed == reference::StrToInt(text));
+    try {
+        const std::int32_t value = pivro::StrToInt(text);
+        FUZZ_CHECK(parsed == value);
+    } catch (const pivro::EConvertError& e) {
+        FUZZ_CHECK(!parsed);
+        // The message is kept as a C string, so a NUL in the text ends it there.
+        const std::string message = "'" + std::string(text) + "' n'est pas une valeur entière correcte";
+        FUZZ_CHECK(e.Message() == message.substr(0, message.find('\0')));
     }
-    if (parsed) {
-        // Something accepted never ends with anything but a hexadecimal digit.
-        const char last = text.back();
-        FUZZ_CHECK((last >= '0' && last <= '9') || (last >= 'A' && last <= 'F') || (last >= 'a' && last <= 'f'));
+    if (size >= 4) {
+        std::uint32_t pattern = 0;
+        std::memcpy(&pattern, data, 4);
+        CheckWrittenForms(static_cast<std::int32_t>(pattern));
     }
     return 0;
 }
