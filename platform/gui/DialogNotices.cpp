@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -80,6 +81,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     ok->setObjectName("noticeOk");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->installEventFilter(this);  // the dialog's only control: every key goes to it first
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -91,6 +93,11 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     adjustSize();
     if (QScreen* screen = NoticeScreen()) setScreen(screen);
     CentreOnScreen(this);
+}
+
+bool NoticeDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogNotices::Present(const Notice& notice) {

@@ -16,6 +16,11 @@ class NoticeDialog : public QDialog {
     Q_OBJECT
 public:
     explicit NoticeDialog(const Notice& notice, QWidget* parent = nullptr);
+
+protected:
+    // A key held down since before the notice opened (the Enter that submitted a proposal)
+    // repeats: those repeats are not the player's answer to the notice, and are ignored.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class DialogNotices : public Notices {
