@@ -6,10 +6,13 @@
 #include "windows/BoardAccessible.h"
 #include "windows/BoardGeometry.h"
 #include "windows/BoardPainter.h"
+#include "windows/Controls.h"
 #include "windows/ProposalFilter.h"
 #include "windows/Unit1.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,11 +78,9 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Edit1->setValidator(new ProposalValidator(Edit1));
     Edit1->setContextMenuPolicy(Qt::DefaultContextMenu);
     Edit1->installEventFilter(this);
-    Button1 = new QPushButton("OK", this);
+    Button1 = new TButton("OK", this);  // neither default nor cancel button; Enter presses it when focused
     Button1->setObjectName("Button1");
     Button1->setGeometry(352, 572, 105, 29);
-    Button1->setAutoDefault(false);  // neither default nor cancel button
-    Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     Image3 = new QLabel(this);
     Image3->setObjectName("Image3");
@@ -199,7 +200,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm2::Edit1KeyPress(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Button1Click();
+        // A held Enter repeats: each repeat would submit the field again and close the notice
+        // the last one opened, so a row would go by unseen. Only a new press submits.
+        if (!event->isAutoRepeat()) Button1Click();
         return true;  // the field never inserts the Enter
     }
     // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the other Ctrl+letters type control characters, which
@@ -209,6 +212,10 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event) {
     const bool controlLetter = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
                                event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
     if (controlLetter || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) return true;
+    // Ctrl+Backspace types a control character (DEL) too, rather than deleting a word.
+    if (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier)) return true;
+    // Pasting an empty clipboard leaves the field alone, selection included.
+    if (event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) return true;
     if (IsEditingKey(event->key())) return false;  // Backspace, Delete, arrows, Home, End, Tab
     const QString text = event->text();
     if (text.isEmpty()) return false;  // keys that type nothing
