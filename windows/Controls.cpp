@@ -69,6 +69,11 @@ void TRadioGroup::UpdateTabStop() {
     // Only one item takes part in the tab order: the selected one, or the first.
     const int stop = std::max(ItemIndex(), 0);
     for (int i = 0; i < Count(); ++i) buttons_->button(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    // When the selection changes under the focus (the dialog fills its controls as it opens
+    // again), the focus follows it, so the arrow keys go on from the selected item.
+    QWidget* focus = window()->focusWidget();
+    if (focus && focus != buttons_->button(stop) && buttons_->buttons().contains(focus))
+        buttons_->button(stop)->setFocus(Qt::OtherFocusReason);
 }
 
 void TRadioGroup::MoveSelection(QAbstractButton* from, int step) {
@@ -149,6 +154,11 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
     // control that is not a button, and Enter would then press it.
     setAutoDefault(false);
     setDefault(false);
+}
+
+void TButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

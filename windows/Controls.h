@@ -65,6 +65,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus mark shows whenever the button has the focus, also when its window gives it
+    // back as it opens.
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 } // namespace pivro

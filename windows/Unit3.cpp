@@ -63,6 +63,8 @@ TForm3::TForm3() : QDialog(nullptr) {
 }
 
 int TForm3::ShowModal() {
+    // The control given the focus back as the window opens shows its focus mark at once.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     CentreOnFirstShowing(this);
     return exec();
 }
