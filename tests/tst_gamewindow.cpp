@@ -57,6 +57,9 @@ private slots:
     void contextMenuIsInFrench();
     void proposalFieldTakesMoreThan32767Characters();
     void enterOnAnEmptyFieldCostsARow();
+    void heldEnterSubmitsOnce();
+    void enterOnTheFocusedOkButtonSubmits();
+    void ctrlBackspaceAndAnEmptyPasteChangeNothing();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
     void oneGameStartPerShowing();
@@ -191,6 +194,54 @@ void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
     });
     w.form->ShowModal();
     QCOMPARE(w.Texts(), QStringList{"Erreur !\n\nVotre mot n'est pas de la bonne taille !\n\nVous perdez donc une ligne tant pis pour vous !"});
+}
+
+void TestGameWindow::heldEnterSubmitsOnce() {
+    Window w;
+    WhenModal([&](QWidget*) {
+        QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        QCOMPARE(w.form->State().CurrentRow, 1);
+        // The key, still held, repeats: nothing more is submitted.
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+            QApplication::sendEvent(w.form->Edit1, &repeat);
+        }
+        QCOMPARE(w.form->State().CurrentRow, 1);
+        QTest::keyClick(w.form->Edit1, Qt::Key_Return);  // a new press does
+        QCOMPARE(w.form->State().CurrentRow, 2);
+        w.form->close();
+    });
+    w.form->ShowModal();
+    QCOMPARE(w.notices.shown.size(), std::size_t{2});
+}
+
+void TestGameWindow::enterOnTheFocusedOkButtonSubmits() {
+    Window w;
+    WhenModal([&](QWidget*) {
+        w.form->Edit1->setText("AB");
+        w.form->Button1->setFocus();
+        QTest::keyClick(w.form->Button1, Qt::Key_Return);
+        QCOMPARE(w.form->State().CurrentRow, 1);
+        QTest::keyClick(w.form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w.form->State().CurrentRow, 2);
+        QVERIFY(!w.form->Button1->isDefault());
+        w.form->close();
+    });
+    w.form->ShowModal();
+}
+
+void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
+    Window w;
+    w.form->show();
+    TForm2& f = *w.form;
+    f.Edit1->setText("DANS");
+    f.Edit1->setCursorPosition(4);
+    QTest::keyClick(f.Edit1, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(f.Edit1->text(), QString("DANS"));
+    QGuiApplication::clipboard()->clear();
+    f.Edit1->selectAll();
+    QTest::keyClick(f.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.Edit1->text(), QString("DANS"));
 }
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {

@@ -47,6 +47,8 @@ private slots:
     void eachKindShowsItsTitleIconAndText();
     void closedByOkEnterEscOrCloseBox_data();
     void closedByOkEnterEscOrCloseBox();
+    void heldKeysDoNotCloseIt_data();
+    void heldKeysDoNotCloseIt();
     void longLinesWrapAtHalfTheScreen();
     void eachTextLineStaysOneLine_data();
     void eachTextLineStaysOneLine();
@@ -111,6 +113,29 @@ void TestNoticeDialogs::closedByOkEnterEscOrCloseBox() {
     QVERIFY(acted);
     QVERIFY(t.elapsed() < 4000);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestNoticeDialogs::heldKeysDoNotCloseIt_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("Esc") << Qt::Key_Escape;
+}
+
+void TestNoticeDialogs::heldKeysDoNotCloseIt() {
+    // The Enter that submitted a proposal may still be held when the notice opens.
+    QFETCH(Qt::Key, key);
+    Notice notice{NoticeKind::Error, "Erreur", "Erreur !\nVotre mot n'est pas dans le dictionnaire !", NoticeSound::None};
+    NoticeDialog dialog(notice);
+    dialog.show();
+    QWidget* ok = dialog.findChild<QPushButton*>("noticeOk");
+    ok->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(ok, &repeat);
+    }
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(ok, key);  // a new press closes it
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestNoticeDialogs::longLinesWrapAtHalfTheScreen() {

@@ -114,6 +114,7 @@ private slots:
     void radioGroupWithoutSelection_data();
     void radioGroupWithoutSelection();
     void focusedControlsShowTheirMark();
+    void focusFollowsTheSelectionAtTheNextOpening();
     void radioGroupDrawnAsAFrameWithItsCaptionOnTheLine();
     void helpTextIsExact();
     void enterInTheHelpTextInsertsALineBreak();
@@ -459,14 +460,31 @@ void TestSettingsDialog::focusedControlsShowTheirMark() {
     // the same.
     Dialog d;
     Open(d.form);
-    for (QWidget* control : {static_cast<QWidget*>(d.form.RadioGroup4->Item(1)), static_cast<QWidget*>(d.form.TrackBar1)}) {
-        d.form.Button1->setFocus(Qt::ActiveWindowFocusReason);
+    for (QWidget* control : {static_cast<QWidget*>(d.form.RadioGroup4->Item(1)), static_cast<QWidget*>(d.form.TrackBar1),
+                             static_cast<QWidget*>(d.form.Button1), static_cast<QWidget*>(d.form.BitBtn1)}) {
+        d.form.Edit1->setFocus(Qt::ActiveWindowFocusReason);
         const QImage without = control->grab().toImage();
         control->setFocus(Qt::ActiveWindowFocusReason);
         QVERIFY(control->hasFocus());
         const QImage with = control->grab().toImage();
         QVERIFY2(with != without, qPrintable(control->objectName()));
     }
+}
+
+void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
+    // The player leaves the focus on row item "6" and closes without saving; the file says 5.
+    Dialog d;
+    d.Write("6\r\n5\r\n10\r\n50\r\n");
+    Open(d.form);
+    d.form.RadioGroup5->Item(1)->setFocus();
+    QTest::keyClick(d.form.RadioGroup5->Item(1), Qt::Key_Space);
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 1);
+    d.form.hide();
+    Open(d.form);
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup5->Item(0));
+    Press(Qt::Key_Down);
+    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 1);
 }
 
 void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -11,7 +13,8 @@
 namespace pivro {
 
 // Polls until a modal window other than `except` is active, then runs action on it.
-// Gives up after a few seconds so that a test never hangs.
+// Gives up after a few seconds so that a test never hangs, and closes the window when a check
+// inside the action fails.
 inline void WhenModal(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
     // Owned by the application, so a poll still pending when a test ends is freed with it.
     auto* timer = new QTimer(qApp);
@@ -22,7 +25,12 @@ inline void WhenModal(std::function<void(QWidget*)> action, QWidget* except = nu
         if ((modal && modal != except && modal->isVisible()) || elapsed.elapsed() > 5000) {
             timer->stop();
             timer->deleteLater();
-            if (modal && modal != except) action(modal);
+            if (!modal || modal == except) return;
+            const QPointer<QWidget> window(modal);
+            action(modal);
+            // A check that failed inside the action returned early, before the action could
+            // close the window: close it, so the test ends with its failure instead of waiting.
+            if (QTest::currentTestFailed() && window && window->isVisible()) window->close();
         }
     });
     timer->start(10);
