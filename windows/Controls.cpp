@@ -1,5 +1,7 @@
 #include "windows/Controls.h"
 
+#include "platform/gui/KeyRepeats.h"
+
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
@@ -162,7 +164,7 @@ void TButton::initStyleOption(QStyleOptionButton* option) const {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !IsKeyRepeat(*event) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         click();
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DialogNotices.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Translations.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -30,6 +31,7 @@ QIcon WindowIcon() {
 void Project1(const ResourceLookup& words) {
     InstallFontSubstitutions();
     InstallToolkitTranslations();
+    WatchKeyRepeats();
     QApplication::setApplicationName("Pivro");
     QApplication::setApplicationVersion("3.3.0.0");
     QApplication::setOrganizationName("Kerlin'Soft");

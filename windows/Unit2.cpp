@@ -1,6 +1,7 @@
 #include "windows/Unit2.h"
 
 #include "platform/gui/Fonts.h"
+#include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
 #include "windows/BoardAccessible.h"
@@ -78,6 +79,7 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Edit1->setValidator(new ProposalValidator(Edit1));
     Edit1->setContextMenuPolicy(Qt::DefaultContextMenu);
     Edit1->installEventFilter(this);
+    WatchKeyRepeats();  // before the first Enter, so that its repeats are told apart
     Button1 = new TButton("OK", this);  // neither default nor cancel button; Enter presses it when focused
     Button1->setObjectName("Button1");
     Button1->setGeometry(352, 572, 105, 29);
@@ -202,7 +204,7 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // A held Enter repeats: each repeat would submit the field again and close the notice
         // the last one opened, so a row would go by unseen. Only a new press submits.
-        if (!event->isAutoRepeat()) Button1Click();
+        if (!IsKeyRepeat(*event)) Button1Click();
         return true;  // the field never inserts the Enter
     }
     // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the other Ctrl+letters type control characters, which

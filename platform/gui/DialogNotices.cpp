@@ -1,5 +1,6 @@
 #include "platform/gui/DialogNotices.h"
 
+#include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Sounds.h"
 #include "platform/gui/Text.h"
@@ -82,6 +83,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->installEventFilter(this);  // the dialog's only control: every key goes to it first
+    WatchKeyRepeats();
 
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,7 +98,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
 }
 
 bool NoticeDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+    if (event->type() == QEvent::KeyPress && IsKeyRepeat(*static_cast<QKeyEvent*>(event))) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -82,6 +82,21 @@ propose() {
     if [ -n "$won" ]; then xdotool windowactivate --sync "$won"; xdotool key Return; wait_no_window Information; fi
 }
 setxkbmap -layout fr                                  # an AZERTY keyboard
+# Enter held for a second on a wrong proposal: one notice, left open by the key's repeats.
+xdotool windowactivate --sync "$game"
+sleep 0.2
+xdotool type "ab"
+xdotool keydown Return
+sleep 1.2
+xdotool keyup Return
+sleep 0.3
+notice=$(xdotool search --onlyvisible --name '^Erreur$' 2>/dev/null || true)
+[ "$(echo "$notice" | grep -c .)" -eq 1 ] || fail "a held Enter left $(echo "$notice" | grep -c .) error notices open"
+xdotool windowactivate --sync "$notice"
+xdotool key Return
+wait_no_window Erreur
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^Erreur$' 2>/dev/null)" ] || fail "the held Enter submitted again"
 propose xdotool type --delay 40 "élève"               # é and è are keys of their own: ELEVE
 propose xdotool key t dead_circumflex e t e s         # ê from the dead key: TETES
 propose xdotool type --delay 40 "œufs"                # OEUFS
