@@ -60,6 +60,8 @@ private slots:
     void heldEnterSubmitsOnce();
     void enterOnTheFocusedOkButtonSubmits();
     void ctrlBackspaceAndAnEmptyPasteChangeNothing();
+    void nineLetterWordsShowWhole_data();
+    void nineLetterWordsShowWhole();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
     void oneGameStartPerShowing();
@@ -242,6 +244,28 @@ void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
     f.Edit1->selectAll();
     QTest::keyClick(f.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(f.Edit1->text(), QString("DANS"));
+}
+
+void TestGameWindow::nineLetterWordsShowWhole_data() {
+    QTest::addColumn<QString>("word");
+    QTest::newRow("MOUVEMENT") << "MOUVEMENT";
+    QTest::newRow("MONOCORDE") << "MONOCORDE";
+    QTest::newRow("KNOCKDOWN") << "KNOCKDOWN";
+    QTest::newRow("MURMURONS") << "MURMURONS";
+}
+
+void TestGameWindow::nineLetterWordsShowWhole() {
+    QFETCH(QString, word);
+    Window w;
+    w.form->show();
+    QLineEdit& field = *w.form->Edit1;
+    field.clear();
+    const int start = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QTest::keyClicks(&field, word);
+    QCOMPARE(field.text(), word);
+    // With the cursor after the last letter, the text has not scrolled: the first letter is
+    // still in view.
+    QCOMPARE(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start, field.fontMetrics().horizontalAdvance(word));
 }
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {

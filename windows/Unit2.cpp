@@ -33,6 +33,17 @@ constexpr QSize kInitialClientSize(815, 637);
 
 QFont LargeFont() { return PixelFont("MS Sans Serif", 19); }
 
+// The substitute of the large font is wider than the original: at its own width a third of
+// the nine-letter words would not show whole in the 121-pixel field. Narrowed by a tenth,
+// all but a dozen of the widest (SHOWROOMS, CHOWCHOWS) do.
+constexpr int kProposalStretch = 90;
+
+QFont ProposalFont() {
+    QFont font = LargeFont();
+    font.setStretch(kProposalStretch);
+    return font;
+}
+
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);  // no background of its own: the board shows around the letters
     label->setObjectName(name);
@@ -73,7 +84,7 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Label1 = TextLabel(this, "Label1", "Mot proposé", {96, 569});
     Edit1 = new QLineEdit("ABCDEFGHI", this);
     Edit1->setObjectName("Edit1");
-    Edit1->setFont(LargeFont());
+    Edit1->setFont(ProposalFont());
     Edit1->setGeometry(208, 569, 121, 32);
     Edit1->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste reaches the filter whole
     Edit1->setValidator(new ProposalValidator(Edit1));
