@@ -249,9 +249,9 @@ void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
 void TestGameWindow::nineLetterWordsShowWhole_data() {
     QTest::addColumn<QString>("word");
     QTest::newRow("MOUVEMENT") << "MOUVEMENT";
-    QTest::newRow("MONOCORDE") << "MONOCORDE";
-    QTest::newRow("KNOCKDOWN") << "KNOCKDOWN";
-    QTest::newRow("MURMURONS") << "MURMURONS";
+    QTest::newRow("PROGRAMME") << "PROGRAMME";
+    QTest::newRow("MAMMOUTHS") << "MAMMOUTHS";
+    QTest::newRow("HOMOPHONE") << "HOMOPHONE";
 }
 
 void TestGameWindow::nineLetterWordsShowWhole() {
@@ -259,13 +259,13 @@ void TestGameWindow::nineLetterWordsShowWhole() {
     Window w;
     w.form->show();
     QLineEdit& field = *w.form->Edit1;
-    field.clear();
-    const int start = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    QTest::keyClicks(&field, word);
-    QCOMPARE(field.text(), word);
-    // With the cursor after the last letter, the text has not scrolled: the first letter is
-    // still in view.
-    QCOMPARE(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start, field.fontMetrics().horizontalAdvance(word));
+    field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
+    field.setText(word);
+    field.setCursorPosition(0);
+    const QImage atStart = field.grab().toImage();
+    field.end(false);
+    // With the cursor after the last letter the text has not scrolled: the word shows whole.
+    QCOMPARE(field.grab().toImage(), atStart);
 }
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {

@@ -33,10 +33,10 @@ constexpr QSize kInitialClientSize(815, 637);
 
 QFont LargeFont() { return PixelFont("MS Sans Serif", 19); }
 
-// The substitute of the large font is wider than the original: at its own width a third of
-// the nine-letter words would not show whole in the 121-pixel field. Narrowed by a tenth,
-// all but a dozen of the widest (SHOWROOMS, CHOWCHOWS) do.
-constexpr int kProposalStretch = 90;
+// The substitute of the large font is wider than the original: at its own width over a
+// quarter of the nine-letter words (PROGRAMME, MOUVEMENT) would not show whole in the
+// 121-pixel field. Narrowed by an eighth, all but five of the widest (CHOWCHOWS) do.
+constexpr int kProposalStretch = 88;
 
 QFont ProposalFont() {
     QFont font = LargeFont();
