@@ -115,11 +115,24 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
 
 int TForm2::ShowModal() {
     CentreOnFirstShowing(this);
+    KeepNormalGeometryWhenMaximised();
     const int showing = ++showing_;
     // Runs inside the modal loop, once the window is visible and before any key reaches it.
     QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) FormActivate(); }, Qt::QueuedConnection);
     Edit1->setFocus();
     return exec();
+}
+
+void TForm2::KeepNormalGeometryWhenMaximised() {
+    // Shown again maximised, the window is mapped at the screen's size, and the window manager
+    // would take that for its size to restore. Given its size from before it was maximised
+    // first, it is restored to that, as it would have been before it was closed.
+    if (!(windowState() & Qt::WindowMaximized) || isVisible()) return;
+    const QRect normal = normalGeometry();
+    if (!normal.isValid() || normal == geometry()) return;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    setGeometry(normal);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 const GameParameters& TForm2::Parameters() const { return data_.Parameters; }

@@ -64,6 +64,7 @@ protected:
 
 private:
     void FormResize();
+    void KeepNormalGeometryWhenMaximised();
     void FormPaint();
     bool Edit1KeyPress(QKeyEvent* event);
 
