@@ -38,9 +38,10 @@ void TestKeyRepeats::lastPressIsARepeat_data() {
     // X11 sends each repeat as a release and a press at the same instant; the toolkit often
     // does not flag them.
     QTest::newRow("release and press at the same instant") << QList<Step>{{'P', 1000}, {'R', 1500}, {'P', 1500}} << true;
-    QTest::newRow("press while still down") << QList<Step>{{'P', 1000}, {'P', 1500}} << true;
-    QTest::newRow("still down, but silent for seconds") << QList<Step>{{'P', 1000}, {'P', 4000}} << false;
-    QTest::newRow("repeats go on past a second") << QList<Step>{{'P', 1000}, {'P', 1500}, {'P', 1530}, {'P', 2100}} << true;
+    // The release of the first press went to no window of the program (the focus was moving to
+    // a notice): the next press is a new one all the same.
+    QTest::newRow("a new press after a lost release") << QList<Step>{{'P', 1000}, {'P', 1200}} << false;
+    QTest::newRow("repeats after a lost release") << QList<Step>{{'P', 1000}, {'R', 1600}, {'P', 1600}} << true;
 }
 
 void TestKeyRepeats::lastPressIsARepeat() {

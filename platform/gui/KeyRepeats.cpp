@@ -1,17 +1,11 @@
 #include "platform/gui/KeyRepeats.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 
 namespace pivro {
 namespace {
-
-// A held key repeats every few tens of milliseconds after a delay of about half a second; a
-// key seen down but silent for longer lost its release somewhere (released while another
-// program had the focus), and its next press is a new one.
-constexpr quint64 kRepeatWindowMs = 1000;
 
 class KeyRepeatWatcher : public QObject {
 public:
@@ -25,7 +19,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) Classify(static_cast<QKeyEvent&>(*event));
-        else if (type == QEvent::ApplicationDeactivate) down_.clear();
         return QObject::eventFilter(watched, event);
     }
 
@@ -38,23 +31,17 @@ private:
         seenType_ = key.type();
         const int code = key.key();
         if (key.type() == QEvent::KeyRelease) {
-            if (!key.isAutoRepeat()) down_.remove(code);
             releasedCode_ = code;
             releasedTime_ = key.timestamp();
             return;
         }
-        const auto held = down_.constFind(code);
         // Events made up without a time (0) are judged by the toolkit's flag alone.
-        const bool timed = key.timestamp() != 0;
-        const bool stillDown = timed && held != down_.cend() && key.timestamp() - *held < kRepeatWindowMs;
-        const bool pairedWithRelease = timed && code == releasedCode_ && key.timestamp() == releasedTime_;
+        const bool pairedWithRelease = key.timestamp() != 0 && code == releasedCode_ && key.timestamp() == releasedTime_;
         classified_ = &key;
         classifiedTime_ = key.timestamp();
-        classifiedRepeat_ = key.isAutoRepeat() || stillDown || pairedWithRelease;
-        down_.insert(code, key.timestamp());
+        classifiedRepeat_ = key.isAutoRepeat() || pairedWithRelease;
     }
 
-    QHash<int, quint64> down_;  // keys down, with the time of their last press or repeat
     const QEvent* seen_ = nullptr;
     quint64 seenTime_ = 0;
     QEvent::Type seenType_ = QEvent::None;

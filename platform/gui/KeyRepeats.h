@@ -2,8 +2,9 @@
 // enough under X11: a held key sends a release and a press at the same instant for each repeat,
 // and the toolkit flags the pair only when both have already arrived together, which a busy
 // program often misses. So every key event of the application is watched: a press is a repeat
-// when the toolkit says so, when it comes at the very instant of the same key's release, or
-// when the key is still down since a press less than a second ago.
+// when the toolkit says so, or when it comes at the very instant of the same key's release.
+// (A press is not judged by whether the key is still down: a release lost while another
+// window took the focus would then turn the next real press into a repeat.)
 #pragma once
 
 class QKeyEvent;
