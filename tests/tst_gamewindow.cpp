@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QtTest>
 #include <memory>
@@ -64,6 +65,7 @@ private slots:
     void nineLetterWordsShowWhole();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
+    void narrowWindowScrolls();
     void oneGameStartPerShowing();
     void closingMidGameAbandonsItAndTheNextShowingStartsAfresh();
     void wholeGameEndsWithOk();
@@ -273,7 +275,7 @@ void TestGameWindow::layoutFollowsTheClientSize_data() {
     QTest::addColumn<QList<int>>("expected");  // Label1 x,y  Edit1 x,y  Button1 x,y  Image3 x,y  Label3 x
     QTest::newRow("815 x 637") << QSize(815, 637) << QList<int>{107, 577, 239, 577, 383, 577, 543, 537, 667};
     QTest::newRow("1024 x 768") << QSize(1024, 768) << QList<int>{212, 708, 344, 708, 488, 708, 648, 668, 876};
-    QTest::newRow("narrow 401 x 300") << QSize(401, 300) << QList<int>{-100, 240, 32, 240, 176, 240, 336, 200, 253};
+    QTest::newRow("646 x 500, the picture just inside") << QSize(646, 500) << QList<int>{23, 440, 155, 440, 299, 440, 459, 400, 498};
 }
 
 void TestGameWindow::layoutFollowsTheClientSize() {
@@ -290,6 +292,49 @@ void TestGameWindow::layoutFollowsTheClientSize() {
     QCOMPARE(f.Label2->pos(), QPoint(56, 16));
     QCOMPARE(f.Label3->y(), 16);
     QCOMPARE(f.Edit1->size(), QSize(121, 32));
+}
+
+void TestGameWindow::narrowWindowScrolls() {
+    Window w;
+    TForm2& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
+    // 401 pixels wide: the proposal row starts left of the window, where it is cut off, and
+    // the picture ends 122 pixels past its right edge, which a horizontal bar scrolls to.
+    f.resize(401, 300);
+    QTRY_COMPARE(f.size(), QSize(401, 300));
+    QVERIFY(f.HorzScrollBar->isVisible());
+    QVERIFY(!f.VertScrollBar->isVisible());
+    const int bar = f.HorzScrollBar->height();
+    QVERIFY(bar > 0);
+    QCOMPARE(f.ClientHeight(), 300 - bar);
+    QCOMPARE(f.HorzScrollBar->geometry(), QRect(0, 300 - bar, 401, bar));
+    QCOMPARE(f.Label1->pos(), QPoint(-100, 300 - bar - 60));
+    QCOMPARE(f.Image3->pos(), QPoint(336, 300 - bar - 100));
+    QCOMPARE(f.HorzScrollBar->maximum(), 336 + 187 - 401);
+    QCOMPARE(f.BoardImage().size(), QSize(401, 300 - bar));
+    f.HorzScrollBar->setValue(f.HorzScrollBar->maximum());
+    QCOMPARE(f.Image3->geometry().right() + 1, 401);
+    QCOMPARE(f.Label2->pos(), QPoint(56 - 122, 16));
+    QCOMPARE(f.Edit1->pos(), QPoint(32 - 122, 300 - bar - 60));
+    // Resized while scrolled: laid out from the places again, scrolled as far as still needed.
+    f.resize(500, 300);
+    QTRY_COMPARE(f.size(), QSize(500, 300));
+    QCOMPARE(f.HorzScrollBar->maximum(), 386 + 187 - 500);
+    QCOMPARE(f.Image3->geometry().right() + 1, 500);
+    // Lower than the labels at the top: a vertical bar too.
+    f.resize(300, 30);
+    QTRY_COMPARE(f.size(), QSize(300, 30));
+    QVERIFY(f.HorzScrollBar->isVisible() && f.VertScrollBar->isVisible());
+    QCOMPARE(f.ClientWidth(), 300 - f.VertScrollBar->width());
+    // Wide again: no bar, every control back in its place.
+    f.resize(815, 637);
+    QTRY_COMPARE(f.size(), QSize(815, 637));
+    QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
+    QCOMPARE(f.Label2->pos(), QPoint(56, 16));
+    QCOMPARE(f.Image3->pos(), QPoint(543, 537));
+    QCOMPARE(f.BoardImage().size(), QSize(815, 637));
 }
 
 void TestGameWindow::oneGameStartPerShowing() {

@@ -42,7 +42,7 @@ public:
     QRect rect() const override {
         const TForm2* w = board_->Window();
         const GameParameters& p = w->Parameters();
-        const BoardGeometry g = ComputeBoardGeometry(w->width(), w->height(), p.WordLength, p.RowCount, w->State().CurrentRow);
+        const BoardGeometry g = ComputeBoardGeometry(w->ClientWidth(), w->ClientHeight(), p.WordLength, p.RowCount, w->State().CurrentRow);
         const QRect local(g.L, g.T + row_ * g.c, g.R - g.L, g.c);
         return QRect(w->mapToGlobal(local.topLeft()), local.size());
     }

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <cmath>
 #include <limits>
 
@@ -104,6 +106,16 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Image1->setPixmap(QPixmap(":/images/FLECHE"));
     Image1->setGeometry(376, 208, 107, 91);
     Image1->hide();  // only its size counts: the arrow's proportions
+    HorzScrollBar = new QScrollBar(Qt::Horizontal, this);
+    VertScrollBar = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {HorzScrollBar, VertScrollBar}) {
+        bar->setObjectName(bar == HorzScrollBar ? "HorzScrollBar" : "VertScrollBar");
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(8);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this] { ScrollControls(QPoint(HorzScrollBar->value(), VertScrollBar->value())); });
+    }
     setTabOrder(Edit1, Button1);
     Label1->setBuddy(Edit1);
     Edit1->setAccessibleName("Mot proposé");
@@ -178,7 +190,17 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::FormResize() {
-    const int W = width(), H = height();
+    // The controls are laid out at their places, then scrolled; the scroll bars that this
+    // needs take their room from the client area, which lays the controls out again.
+    ScrollControls(QPoint());
+    LayOut();
+    UpdateScrollBars();
+    ScrollControls(QPoint(HorzScrollBar->value(), VertScrollBar->value()));
+    if (isVisible()) repaint();
+}
+
+void TForm2::LayOut() {
+    const int W = ClientWidth(), H = ClientHeight();
     // The proposal row is placed from the middle, 300 pixels left of the centre, and follows
     // the bottom edge; the score follows the right edge.
     Label1->move(Half(W) - 300, Label1->y());
@@ -190,7 +212,49 @@ void TForm2::FormResize() {
     Button1->move(Button1->x(), Label1->y());
     Image3->move(Image3->x(), H - 100);
     Label3->move(W - 148, Label3->y());
-    if (isVisible()) repaint();
+}
+
+int TForm2::ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+int TForm2::ClientWidth() const { return width() - (VertScrollBar->isVisibleTo(this) ? ScrollBarExtent() : 0); }
+int TForm2::ClientHeight() const { return height() - (HorzScrollBar->isVisibleTo(this) ? ScrollBarExtent() : 0); }
+
+std::array<QWidget*, 6> TForm2::ScrolledControls() const { return {Label1, Label2, Label3, Edit1, Button1, Image3}; }
+
+QPoint TForm2::ControlsReach() const {
+    QPoint reach;
+    for (QWidget* control : ScrolledControls()) {
+        if (control->isHidden()) continue;
+        reach.rx() = std::max(reach.x(), control->geometry().right() + 1);
+        reach.ry() = std::max(reach.y(), control->geometry().bottom() + 1);
+    }
+    return reach;
+}
+
+void TForm2::UpdateScrollBars() {
+    // How far the visible controls reach right and down; what lies left of or above the
+    // client area is simply cut off. A bar that appears narrows the client area and the
+    // bottom row follows it, which may call for the other bar: two rounds settle it.
+    for (int round = 0; round < 2; ++round) {
+        const QPoint reach = ControlsReach();
+        HorzScrollBar->setVisible(reach.x() > ClientWidth());
+        VertScrollBar->setVisible(reach.y() > ClientHeight());
+        LayOut();
+    }
+    const QPoint reach = ControlsReach();
+    const int extent = ScrollBarExtent();
+    HorzScrollBar->setGeometry(0, height() - extent, ClientWidth(), extent);
+    VertScrollBar->setGeometry(width() - extent, 0, extent, ClientHeight());
+    HorzScrollBar->setRange(0, std::max(0, reach.x() - ClientWidth()));
+    HorzScrollBar->setPageStep(std::max(1, ClientWidth()));
+    VertScrollBar->setRange(0, std::max(0, reach.y() - ClientHeight()));
+    VertScrollBar->setPageStep(std::max(1, ClientHeight()));
+}
+
+void TForm2::ScrollControls(QPoint offset) {
+    const QPoint delta = scrolled_ - offset;
+    if (delta.isNull()) return;
+    for (QWidget* control : ScrolledControls()) control->move(control->pos() + delta);
+    scrolled_ = offset;
 }
 
 void TForm2::FormPaint() {
@@ -198,8 +262,9 @@ void TForm2::FormPaint() {
     // others fall back to the design's pixels, enlarged by the window system).
     const double ratio = devicePixelRatioF();
     const int scale = std::max(1, static_cast<int>(std::lround(ratio)));
-    const QSize pixels = size() * (std::abs(ratio - scale) < 0.01 ? scale : 1);
-    const int used = std::max(1, pixels.width() / std::max(1, width()));
+    const QSize client(ClientWidth(), ClientHeight());
+    const QSize pixels = client * (std::abs(ratio - scale) < 0.01 ? scale : 1);
+    const int used = std::max(1, pixels.width() / std::max(1, client.width()));
     // Drawn again only when what it shows has changed: the rules' Repaint after a move, a
     // resize, another screen scale. A paint for anything else (the field's cursor blinking,
     // a label's new text, a notice moved over the window) copies the kept picture.

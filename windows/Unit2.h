@@ -8,11 +8,13 @@
 #include "windows/BoardPainter.h"
 
 #include <QDialog>
+#include <array>
 #include <QImage>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 
 namespace pivro {
 
@@ -28,6 +30,9 @@ public:
     int ShowModal();
 
     const GameState& State() const { return state_; }
+    // The client area left to the board and the controls: the window less its scroll bars.
+    int ClientWidth() const;
+    int ClientHeight() const;
     const GameParameters& Parameters() const;
     // The picture the last paint showed (board, tiles and arrow, without the controls).
     const QImage& BoardImage() const { return board_.Image(); }
@@ -50,6 +55,9 @@ public:
     QPushButton* Button1;
     QLabel* Image1;
     QLabel* Image3;
+    // Shown only while a visible control reaches past the client area's right or bottom edge.
+    QScrollBar* HorzScrollBar;
+    QScrollBar* VertScrollBar;
 
 public slots:
     void FormActivate();
@@ -64,6 +72,12 @@ protected:
 
 private:
     void FormResize();
+    void LayOut();
+    void UpdateScrollBars();
+    void ScrollControls(QPoint offset);
+    std::array<QWidget*, 6> ScrolledControls() const;
+    int ScrollBarExtent() const;
+    QPoint ControlsReach() const;
     void KeepNormalGeometryWhenMaximised();
     void FormPaint();
     bool Edit1KeyPress(QKeyEvent* event);
@@ -73,6 +87,7 @@ private:
     Game game_;
     BoardPicture board_;
     int showing_ = 0;  // counts showings, so a queued request never reaches the next one
+    QPoint scrolled_;  // how far the controls stand scrolled from their places
 };
 
 extern TForm2* Form2;
