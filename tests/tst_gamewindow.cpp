@@ -164,10 +164,14 @@ void TestGameWindow::pastedTextIsFiltered() {
 void TestGameWindow::contextMenuIsInFrench() {
     QVERIFY(InstallToolkitTranslations());
     Window w;
-    const std::unique_ptr<QMenu> menu(w.form->Edit1->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(w.form->Edit1ContextMenuFor());
     QStringList texts;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        texts << action->text();
+        // No shortcut shown beside an item: Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V do nothing here.
+        QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(u'\t'), qPrintable(action->text()));
+    }
     QCOMPARE(texts, QStringList({"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer",
                                  "Tout sélectionner"}));
 }

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -90,7 +91,8 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
     Edit1->setGeometry(208, 569, 121, 32);
     Edit1->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste reaches the filter whole
     Edit1->setValidator(new ProposalValidator(Edit1));
-    Edit1->setContextMenuPolicy(Qt::DefaultContextMenu);
+    Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit1, &QLineEdit::customContextMenuRequested, this, &TForm2::Edit1ContextMenu);
     Edit1->installEventFilter(this);
     WatchKeyRepeats();  // before the first Enter, so that its repeats are told apart
     Button1 = new TButton("OK", this);  // neither default nor cancel button; Enter presses it when focused
@@ -287,6 +289,23 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) return Edit1KeyPress(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
+}
+
+QMenu* TForm2::Edit1ContextMenuFor() {
+    // The field's own menu, without the shortcuts it would show beside its items: Ctrl+Z,
+    // Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A do nothing in this field, and the menu would promise them.
+    QMenu* menu = Edit1->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        action->setText(action->text().section(u'\t', 0, 0));  // the toolkit writes them into the text
+        action->setShortcut(QKeySequence());
+    }
+    return menu;
+}
+
+void TForm2::Edit1ContextMenu(const QPoint& at) {
+    QMenu* menu = Edit1ContextMenuFor();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(Edit1->mapToGlobal(at));
 }
 
 bool TForm2::Edit1KeyPress(QKeyEvent* event) {

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 
@@ -30,6 +31,8 @@ public:
     int ShowModal();
 
     const GameState& State() const { return state_; }
+    // The proposal field's context menu, as the player gets it (owned by the caller).
+    QMenu* Edit1ContextMenuFor();
     // The client area left to the board and the controls: the window less its scroll bars.
     int ClientWidth() const;
     int ClientHeight() const;
@@ -81,6 +84,7 @@ private:
     void KeepNormalGeometryWhenMaximised();
     void FormPaint();
     bool Edit1KeyPress(QKeyEvent* event);
+    void Edit1ContextMenu(const QPoint& at);
 
     ProgramData& data_;
     GameState state_;
