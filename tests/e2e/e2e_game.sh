@@ -51,7 +51,7 @@ propose_wrong_length() {
     wait_no_window Erreur
 }
 
-click_at "$main" 364 368
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 sleep 0.3
 propose_wrong_length "$game"
@@ -61,7 +61,7 @@ check_board "$game" 815 637
 # Again in a new game, in a larger window.
 close_window "$game"
 wait_no_window Pivro 815x637
-click_at "$main" 364 368
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 xdotool windowsize --sync "$game" 1000 700 2>/dev/null || xdotool windowsize "$game" 1000 700
 game=$(wait_window Pivro 1000x700)

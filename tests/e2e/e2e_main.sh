@@ -21,12 +21,12 @@ got_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
 icons=$(xprop -id "$main" _NET_WM_ICON)
 [[ $icons == *"Icon (16 x 16)"* ]] || fail "no 16-pixel window icon"
 
-click_at "$main" 245 370                               # "Paramètres"
+click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
 close_window "$settings"
 wait_no_window "Paramètres"
 
-click_at "$main" 364 368                               # "Commencer"
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 close_window "$game"
 wait_no_window Pivro 815x637

@@ -17,7 +17,7 @@ wait_size() {
     fail "window $1 is $(client_size "$1"), expected $2"
 }
 
-click_at "$main" 364 368                        # "Commencer"
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 xdotool windowsize --sync "$game" 600 400
 wait_size "$game" 600x400
@@ -28,7 +28,7 @@ big=$(client_size "$game")
 close_window "$game"
 wait_no_window Pivro "$big"
 
-click_at "$main" 364 368
+click_start "$main"
 game=$(wait_window Pivro "$big")                  # maximised again
 sleep 0.3
 toggle_maximised "$game"

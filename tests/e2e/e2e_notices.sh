@@ -49,7 +49,7 @@ check_notice() {
 
 # A settings file with no valid column count: OK refuses it.
 printf '3\r\n5\r\n1\r\n50\r\n' >"$(settings_file)"
-click_at "$main" 245 370                        # "Paramètres"
+click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
 sleep 0.2
 click_at "$settings" 484 300                    # OK
@@ -60,7 +60,7 @@ wait_no_window "Paramètres"
 # A folder where the settings file should be: the file cannot be written.
 rm -f "$(settings_file)"
 mkdir "$(settings_file)"
-click_at "$main" 245 370
+click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
 sleep 0.2
 click_at "$settings" 484 300
@@ -70,7 +70,7 @@ rmdir "$(settings_file)"
 
 # One question of five rows lost with five proposals of the wrong length.
 printf '5\r\n5\r\n1\r\n0\r\n' >"$(settings_file)"
-click_at "$main" 364 368                        # "Commencer"
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 sleep 0.3
 for row in 1 2 3 4 5; do

@@ -8,7 +8,7 @@ main=$(wait_window Pivro 443x394)
 sleep 0.3
 expect_centred "$main" "main window"
 
-click_at "$main" 245 370                        # "Paramètres"
+click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
 sleep 0.3
 expect_centred "$settings" "settings dialog"
@@ -34,7 +34,7 @@ wait_no_window "Aide sur la difficulté de Pivro"
 close_window "$settings"
 wait_no_window "Paramètres"
 
-click_at "$main" 364 368                        # "Commencer"
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 sleep 0.3
 expect_centred "$game" "game window"

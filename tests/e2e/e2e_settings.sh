@@ -6,7 +6,7 @@ start_x
 start_pivro
 main=$(wait_window Pivro 443x394)
 
-click_at "$main" 245 370                        # "Paramètres"
+click_settings "$main"
 dialog=$(wait_window "Paramètres" 536x340)
 sleep 0.2
 click_at "$dialog" $((24 + 18)) $((32 + 16 + 3 * 17 + 8))   # columns: item "8"
@@ -23,7 +23,7 @@ got=$(od -An -c "$file" | tr -s ' ')
 want=$(printf '8\r\n5\r\n3\r\n50\r\n' | od -An -c | tr -s ' ')
 [ "$got" = "$want" ] || fail "settings file holds [$got], expected [$want]"
 
-click_at "$main" 364 368                        # "Commencer"
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 sleep 0.3
 shot=$E2E_DIR/board.png

@@ -8,7 +8,7 @@ start_x
 start_pivro
 main=$(wait_window Pivro 443x394)
 
-click_at "$main" 245 370                        # "Paramètres"
+click_settings "$main"
 dialog=$(wait_window "Paramètres" 536x340)
 xdotool windowactivate --sync "$dialog"
 sleep 0.2
@@ -47,7 +47,7 @@ want=$(printf '8\r\n5\r\n3\r\n50\r\n' | od -An -c | tr -s ' ')
 
 # Back in the dialog, the focus is where the click on OK left it; Enter on a radio item opens
 # nothing, Enter on the help button opens the help.
-click_at "$main" 245 370
+click_settings "$main"
 dialog=$(wait_window "Paramètres" 536x340)
 xdotool windowactivate --sync "$dialog"
 sleep 0.2
@@ -66,7 +66,7 @@ wait_no_window "Paramètres"
 # the length test: no error notice. The accented letters were dropped before, and so cost a
 # row for the length.
 printf '5\r\n5\r\n3\r\n50\r\n' >"$file"
-click_at "$main" 364 368                        # "Commencer"
+click_start "$main"
 game=$(wait_window Pivro 815x637)
 
 # Proposes what the keys below type; fails on an error notice, closes a win's notice.

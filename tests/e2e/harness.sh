@@ -133,6 +133,10 @@ click_at() {
     fi
 }
 
+# The main window's two buttons, where they stand in its client area.
+click_settings() { click_at "$1" 245 370; }  # "Paramètres"
+click_start() { click_at "$1" 364 368; }     # "Commencer"
+
 # Closes a window from its frame, as the player does (the window manager's Alt+F4).
 close_window() {
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
