@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
 #include "game/GameWindow.h"
-#include "game/Notices.h"
+#include "base/Notices.h"
 #include "platform/Random.h"
 #include "words/WordLists.h"
 

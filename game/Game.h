@@ -2,7 +2,7 @@
 // proposal, the score and the end of the game. They act on the window only through GameWindow.
 #pragma once
 
-#include "game/GameParameters.h"
+#include "base/GameParameters.h"
 #include "game/GameState.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The settings file "paramètres.txt": four lines read into the game parameters at every game start.
 #pragma once
 
-#include "game/GameParameters.h"
+#include "base/GameParameters.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The board in words, for screen readers: one sentence per row.
 #pragma once
 
-#include "game/GameParameters.h"
+#include "base/GameParameters.h"
 #include "game/GameState.h"
 
 #include <string>

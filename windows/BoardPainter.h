@@ -2,7 +2,7 @@
 // drawn from the game state onto an image of the client area's size.
 #pragma once
 
-#include "game/GameParameters.h"
+#include "base/GameParameters.h"
 #include "game/GameState.h"
 
 #include <QColor>

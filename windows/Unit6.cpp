@@ -1,6 +1,6 @@
 #include "windows/Unit6.h"
 
-#include "game/Notices.h"
+#include "base/Notices.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/gui/Fonts.h"

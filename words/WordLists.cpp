@@ -1,6 +1,6 @@
 #include "words/WordLists.h"
 
-#include "game/Notices.h"
+#include "base/Notices.h"
 #include "platform/Exceptions.h"
 #include "platform/Streams.h"
 

@@ -1,6 +1,7 @@
 // ExpertLists and EasyLists: the ten built-in lists, indexed by word length 5 to 9.
 #pragma once
 
+#include "base/GameParameters.h"
 #include "words/WordList.h"
 
 #include <array>
@@ -11,8 +12,8 @@ namespace pivro {
 class Notices;
 class ResourceLookup;
 
-constexpr int kMinWordLength = 5;
-constexpr int kMaxWordLength = 9;
+constexpr int kMinWordLength = kMinBoardSide;
+constexpr int kMaxWordLength = kMaxBoardSide;
 
 struct WordLists {
     // Slot n holds the list of length n once it has been created; lower slots stay empty.

@@ -1,7 +1,7 @@
 // Notices that are recorded instead of shown, for tests and headless play.
 #pragma once
 
-#include "game/Notices.h"
+#include "base/Notices.h"
 
 #include <functional>
 #include <vector>

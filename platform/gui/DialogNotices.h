@@ -1,7 +1,7 @@
 // The notices as real modal dialogs: title, icon, sound, text and a single "OK".
 #pragma once
 
-#include "game/Notices.h"
+#include "base/Notices.h"
 
 #include <QDialog>
 

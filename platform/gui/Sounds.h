@@ -1,7 +1,7 @@
 // The desktop's event sounds for the notices.
 #pragma once
 
-#include "game/Notices.h"
+#include "base/Notices.h"
 
 namespace pivro {
 

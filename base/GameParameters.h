@@ -1,9 +1,15 @@
-// The four game parameters, set from the settings file at every game start.
+// The four game parameters, set from the settings file at every game start, with their
+// defaults and bounds.
 #pragma once
 
 #include <cstdint>
 
 namespace pivro {
+
+// A board has 5 to 9 columns, one for each letter of the word, and 5 to 9 rows, one for
+// each proposal; the word lists hold words of those lengths.
+constexpr std::int32_t kMinBoardSide = 5;
+constexpr std::int32_t kMaxBoardSide = 9;
 
 struct GameParameters {
     std::int32_t WordLength = 6;     // letters per word and columns of the board, 5..9

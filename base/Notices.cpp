@@ -1,4 +1,4 @@
-#include "game/Notices.h"
+#include "base/Notices.h"
 
 namespace pivro {
 
