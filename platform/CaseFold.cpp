@@ -24,8 +24,6 @@ constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 
 } // namespace
 
-unsigned char FoldCase(unsigned char byte) { return kFold[byte]; }
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)

@@ -6,11 +6,9 @@
 
 namespace pivro {
 
-// Upper-case partner of a byte: a..z, the accented small letters of Latin-1 and the four
-// Windows-1252 extras (š, œ, ž, ÿ). Other bytes, accents included, map to themselves.
-unsigned char FoldCase(unsigned char byte);
-
-// True when both strings have the same length and the same bytes once folded.
+// True when both strings have the same length and the same bytes once folded: a byte is
+// folded to its upper-case partner (a..z, the accented small letters of Latin-1 and the four
+// Windows-1252 extras š, œ, ž, ÿ); other bytes, accents included, stay as they are.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // Hash of the folded bytes, so that strings equal ignoring case hash alike.

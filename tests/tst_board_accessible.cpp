@@ -52,7 +52,6 @@ void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
     data.Random = std::make_unique<SeededRandom>(1);
     data.ArrowBitmap = QImage(":/images/FLECHE");
     data.BackgroundBitmap = QImage(":/images/FOND");
-    data.BitmapsLoaded = true;
     RecordingNotices notices;
     TForm2 form(data, notices);
     QStringList names, descriptions;

@@ -29,7 +29,6 @@ std::unique_ptr<ProgramData> MakeData(GameParameters params) {
     data->Random = std::make_unique<SeededRandom>(1);
     data->ArrowBitmap = QImage(":/images/FLECHE");
     data->BackgroundBitmap = QImage(":/images/FOND");
-    data->BitmapsLoaded = true;
     return data;
 }
 

@@ -111,7 +111,6 @@ void TestMainWindow::creationLoadsTheData() {
     QVERIFY(QFileInfo(config_.path() + "/Kerlin'Soft/Pivro").isDir());
     QVERIFY(d.SettingsLines);
     for (int n = 5; n <= 9; ++n) QVERIFY(d.Lists.Expert[n]->Count() > 0 && d.Lists.Easy[n]->Count() > 0);
-    QVERIFY(d.BitmapsLoaded);
     QCOMPARE(d.ArrowBitmap.size(), QSize(107, 91));
     QCOMPARE(d.BackgroundBitmap.size(), QSize(80, 80));
     QCOMPARE(lookup_.opened, 10);

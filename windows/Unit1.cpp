@@ -1,6 +1,6 @@
 #include "windows/Unit1.h"
 
-#include "game/Notices.h"
+#include "base/Notices.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Placement.h"
 #include "settings/AppUtils.h"
@@ -74,7 +74,6 @@ void TForm1::FormCreate(const ResourceLookup& words) {
     data_.ArrowBitmap = QImage(":/images/FLECHE");
     // Kept in the screen's format: the tile is copied dozens of times at every paint.
     data_.BackgroundBitmap = QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32);
-    data_.BitmapsLoaded = !data_.ArrowBitmap.isNull() && !data_.BackgroundBitmap.isNull();
 }
 
 void TForm1::FormDestroy() {

@@ -2,7 +2,7 @@
 // "Paramètres" opens the settings.
 #pragma once
 
-#include "game/GameParameters.h"
+#include "base/GameParameters.h"
 #include "platform/Random.h"
 #include "platform/StringList.h"
 #include "words/WordLists.h"
@@ -29,7 +29,6 @@ struct ProgramData {
     std::unique_ptr<SeededRandom> Random;
     QImage ArrowBitmap;       // drawn with the colour of its bottom-left pixel transparent
     QImage BackgroundBitmap;  // the board's tile
-    bool BitmapsLoaded = false;
 };
 
 class TForm1 : public QWidget {
