@@ -2,6 +2,7 @@
 
 #include "base/Notices.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "settings/AppUtils.h"
 #include "settings/SettingsFile.h"
@@ -36,9 +37,7 @@ TForm1::TForm1(const ResourceLookup& words, Notices& notices) : QWidget(nullptr)
     setFixedSize(kClientSize);  // the content is clipped: no scroll bars
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kRed);
-    setPalette(pal);
+    setPalette(DesignPalette(kRed));
 
     Image1 = Picture(this, "Image1", ":/images/banner.jpg", {0, 0});
     Image2 = Picture(this, "Image2", ":/images/illustration.jpg", {0, 96});

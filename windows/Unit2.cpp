@@ -2,6 +2,7 @@
 
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
 #include "windows/BoardAccessible.h"
@@ -77,9 +78,7 @@ TForm2::TForm2(ProgramData& program, Notices& notices)
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     setFont(DefaultWindowFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    setPalette(DesignPalette(Qt::white));  // the labels, field and button stand on the board's picture
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers the whole client area
 
     Label2 = TextLabel(this, "Label2", "Label2", {56, 16});

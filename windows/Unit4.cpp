@@ -1,6 +1,7 @@
 #include "windows/Unit4.h"
 
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
     setObjectName("Form4");
     setWindowTitle("Pivro");
     setFixedSize(kClientSize);
+    setPalette(DesignPalette(QColor(255, 255, 0)));  // covered by the red panel
     CentreOnScreen(this);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/StringList.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
+#include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
 #include "settings/DialogFields.h"
@@ -47,9 +48,7 @@ TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path)
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 0));
-    setPalette(pal);
+    setPalette(DesignPalette(QColor(255, 255, 0)));
 
     RadioGroup4 = new TRadioGroup(" Nombre de colonnes ", kCounts, this);
     RadioGroup4->setObjectName("RadioGroup4");
