@@ -44,6 +44,25 @@ void WriteSettings(const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// Runs action, queued, as the main window of a starting program gets its first paint: before
+// anything the start-up itself queues then.
+class AtFirstPaintOfMainWindow : public QObject {
+public:
+    explicit AtFirstPaintOfMainWindow(std::function<void()> action) : action_(std::move(action)) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == Form1 && Form1) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, action_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -57,6 +76,8 @@ private slots:
     void eachGameReadsTheSettingsFileAgain();
     void settingsButtonOpensTheDialog();
     void startUpShowsSplashThenMainWindowAndEndsWithIt();
+    void otherWindowsAreMadeOnceAfterTheFirstFrame();
+    void openingADialogBeforeTheOtherWindowsExistMakesThemFirst();
     void missingListIsFatalAndEndsWithoutAGame();
 
 private:
@@ -176,6 +197,53 @@ void TestMainWindow::startUpShowsSplashThenMainWindowAndEndsWithIt() {
     QVERIFY(splashGone);
     QCOMPARE(lookup.openedWithSplashVisible, 10);
     QVERIFY(Form1 == nullptr && Form2 == nullptr);
+}
+
+// The hidden windows would only delay the main window's first frame: they are made after it,
+// each once, in the order of the start-up, and hidden.
+void TestMainWindow::otherWindowsAreMadeOnceAfterTheFirstFrame() {
+    WatchedLookup lookup;
+    bool madeBeforeFirstFrame = true;
+    QList<QWidget*> made, later;
+    QStringList names;
+    AtFirstPaintOfMainWindow atFirstPaint([&] { madeBeforeFirstFrame = Form6 || Form2 || Form3; });
+    QTimer::singleShot(300, [&] {
+        made = {Form6, Form2, Form3};
+        for (QWidget* w : made) names << (w ? w->objectName() : QString());
+        Form1->Button2Click();  // as when the player opens the settings: nothing made again
+    });
+    WhenModal([&](QWidget* w) {
+        later = {Form6, Form2, Form3};
+        for (QWidget* hidden : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)})
+            QVERIFY(hidden && !hidden->isVisible());
+        w->close();
+        Form1->close();
+    }, Form1);
+    Project1(lookup);
+    QVERIFY(!madeBeforeFirstFrame);
+    QCOMPARE(names, (QStringList{"Form6", "Form2", "Form3"}));
+    QCOMPARE(later, made);
+    QVERIFY(Form1 == nullptr && Form2 == nullptr && Form3 == nullptr && Form6 == nullptr);
+}
+
+// A click that comes before the other windows are made (the player cannot be that quick, but
+// a program driving the window can) still opens the window it asks for.
+void TestMainWindow::openingADialogBeforeTheOtherWindowsExistMakesThemFirst() {
+    WatchedLookup lookup;
+    bool existedBefore = true;
+    QString opened;
+    AtFirstPaintOfMainWindow atFirstPaint([&] {
+        existedBefore = Form6 != nullptr;
+        WhenModal([&](QWidget* w) {
+            opened = w->windowTitle();
+            w->close();
+        }, Form1);
+        Form1->Button2Click();
+        Form1->close();
+    });
+    Project1(lookup);
+    QVERIFY(!existedBefore);
+    QCOMPARE(opened, QString("Paramètres"));
 }
 
 void TestMainWindow::missingListIsFatalAndEndsWithoutAGame() {

@@ -1,8 +1,10 @@
 #include "windows/Project1.h"
 
 #include "platform/gui/DialogNotices.h"
+#include "platform/gui/Exposure.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/StartupMarks.h"
 #include "platform/gui/Translations.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -17,6 +19,10 @@
 namespace pivro {
 
 namespace {
+// The notices of the running program, which the windows made after the main window use too,
+// and whether this start-up has made those windows yet.
+Notices* g_notices = nullptr;
+bool g_otherWindowsMade = false;
 
 // The sizes are given, so that no picture is read before the window system asks for it.
 QIcon WindowIcon() {
@@ -37,22 +43,30 @@ void Project1(const ResourceLookup& words) {
     QApplication::setOrganizationName("Kerlin'Soft");
     QApplication::setWindowIcon(WindowIcon());
     QApplication::setDesktopFileName("org.kerlinsoft.Pivro");
+    StartupMark("setup");
 
     DialogNotices notices;
+    g_notices = &notices;
+    g_otherWindowsMade = false;
     auto* splash = new TForm4;
     splash->ShowAndPaint();
+    StartupMark("splash-painted");
     {
-        // The splash is released whatever happens while the windows are created.
+        // The splash is released whatever happens while the main window is created.
         const auto release = [](TForm4* s) { s->close(); s->deleteLater(); };
         std::unique_ptr<TForm4, decltype(release)> splashGuard(splash, release);
         Form1 = new TForm1(words, notices);
-        Form6 = new TForm6(notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
-        Form2 = new TForm2(Form1->Data(), notices);
-        Form3 = new TForm3;
+        StartupMark("form1");
     }
     // After a fatal error at start-up the queued quit ends the loop at once; the main
     // window is not even shown.
-    if (!notices.TerminationRequested()) Form1->show();
+    if (!notices.TerminationRequested()) {
+        MarkFirstPaint(Form1, "shown");
+        // The windows that the main window opens are hidden: their fonts and pictures would
+        // only delay its first frame, so they are made just after it.
+        AfterFirstPaint(Form1, CreateOtherWindows);
+        Form1->show();
+    }
     QApplication::exec();
 
     delete Form3;
@@ -63,6 +77,16 @@ void Project1(const ResourceLookup& words) {
     Form2 = nullptr;
     Form3 = nullptr;
     Form6 = nullptr;
+    g_notices = nullptr;
+}
+
+void CreateOtherWindows() {
+    if (g_otherWindowsMade || !Form1 || !g_notices) return;
+    g_otherWindowsMade = true;
+    Form6 = new TForm6(*g_notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
+    Form2 = new TForm2(Form1->Data(), *g_notices);
+    Form3 = new TForm3;
+    StartupMark("other-windows");
 }
 
 } // namespace pivro

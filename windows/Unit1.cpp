@@ -4,8 +4,10 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
+#include "platform/gui/StartupMarks.h"
 #include "settings/AppUtils.h"
 #include "settings/SettingsFile.h"
+#include "windows/Project1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit6.h"
 
@@ -60,6 +62,7 @@ TForm1::TForm1(const ResourceLookup& words, Notices& notices) : QWidget(nullptr)
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     CentreOnScreen(this);
+    StartupMark("form1-widgets");
     FormCreate(words);
 }
 
@@ -70,6 +73,7 @@ void TForm1::FormCreate(const ResourceLookup& words) {
     data_.Random = std::make_unique<SeededRandom>(SeedFromClock());
     data_.SettingsLines = std::make_unique<TStringList>();
     if (!LoadWordLists(data_.Lists, words, notices_)) return;  // fatal: the program ends
+    StartupMark("lists");
     data_.ArrowBitmap = QImage(":/images/FLECHE");
     // Kept in the screen's format: the tile is copied dozens of times at every paint.
     data_.BackgroundBitmap = QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32);
@@ -86,11 +90,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::Button2Click() {
+    CreateOtherWindows();
     Form6->ShowModal();
 }
 
 void TForm1::Button3Click() {
     data_.Parameters = ReadSettingsFile(*data_.SettingsLines, data_.SettingsPath);
+    CreateOtherWindows();
     Form2->ShowModal();
 }
 

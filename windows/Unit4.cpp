@@ -1,11 +1,12 @@
 #include "windows/Unit4.h"
 
+#include "platform/gui/Exposure.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
+#include "platform/gui/StartupMarks.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QWindow>
 
@@ -13,6 +14,8 @@ namespace pivro {
 namespace {
 constexpr QSize kClientSize(350, 161);
 constexpr int kBevel = 10;  // raised outer bevel of the panel
+// A window manager that never shows the splash delays the loading no longer than this.
+constexpr int kExposeTimeoutMs = 500;
 } // namespace
 
 TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -25,10 +28,10 @@ TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
 
 void TForm4::ShowAndPaint() {
     show();
+    StartupMark("splash-show");
     // Let the window system map it, then paint it now: no event loop runs during the loading.
-    QElapsedTimer waited;
-    waited.start();
-    while (!windowHandle()->isExposed() && waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitUntilExposed(windowHandle(), kExposeTimeoutMs);
+    StartupMark("splash-exposed");
     repaint();
     QApplication::processEvents();
 }

@@ -2,10 +2,14 @@
 #include "platform/Streams.h"
 #include "windows/Project1.h"
 
+#include "platform/gui/StartupMarks.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    pivro::StartupMark("main");
     QApplication app(argc, argv);
+    pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");
     pivro::Project1(words);
     return 0;  // the program has no exit code of its own
