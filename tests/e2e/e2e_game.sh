@@ -41,22 +41,20 @@ check_board() {
 
 propose_wrong_length() {
     local game=$1
-    xdotool windowactivate --sync "$game" 2>/dev/null || true
+    activate "$game"
     xdotool type --delay 30 "abc"
     xdotool key Return
     local notice
     notice=$(wait_window Erreur)
-    xdotool windowactivate --sync "$notice" 2>/dev/null || true
+    activate "$notice"
     xdotool key Return
     wait_no_window Erreur
 }
 
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
 propose_wrong_length "$game"
-sleep 0.2
-check_board "$game" 815 637
+eventually check_board "$game" 815 637
 
 # Again in a new game, in a larger window.
 close_window "$game"
@@ -65,10 +63,8 @@ click_start "$main"
 game=$(wait_window Pivro 815x637)
 xdotool windowsize --sync "$game" 1000 700 2>/dev/null || xdotool windowsize "$game" 1000 700
 game=$(wait_window Pivro 1000x700)
-sleep 0.3
 propose_wrong_length "$game"
-sleep 0.2
-check_board "$game" 1000 700
+eventually check_board "$game" 1000 700
 close_window "$game"
 wait_no_window Pivro 1000x700
 close_window "$main"

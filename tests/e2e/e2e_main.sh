@@ -5,11 +5,13 @@ source "$(dirname "$0")/harness.sh"
 start_x
 start_pivro
 main=$(wait_window Pivro 443x394)
-sleep 0.3
-shoot "$main" "$E2E_DIR/main.png"
-expect_pixel "$E2E_DIR/main.png" 5 5 "255,0,0" 6      # the banner's red ground (JPEG)
-expect_pixel "$E2E_DIR/main.png" 440 390 "255,0,0"    # the window's red
-[ "$(pixel "$E2E_DIR/main.png" 200 55)" != "255,0,0" ] || fail "no title letters on the banner"
+main_painted() {
+    shoot "$main" "$E2E_DIR/main.png"
+    expect_pixel "$E2E_DIR/main.png" 5 5 "255,0,0" 6      # the banner's red ground (JPEG)
+    expect_pixel "$E2E_DIR/main.png" 440 390 "255,0,0"    # the window's red
+    [ "$(pixel "$E2E_DIR/main.png" 200 55)" != "255,0,0" ] || fail "no title letters on the banner"
+}
+eventually main_painted
 [ -z "$(xdotool search --onlyvisible --name '^Pivro$' 2>/dev/null | while read -r w; do [ "$(client_size "$w")" = 350x161 ] && echo "$w"; done)" ] \
     || fail "the splash window is still on screen"
 # Desktops match the window to its menu entry (and icon) by the class the entry names.

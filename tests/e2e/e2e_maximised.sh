@@ -12,8 +12,11 @@ toggle_maximised() {
     read -r ox oy < <(client_origin "$1")
     xdotool mousemove --sync $((ox + 200)) $((oy - 8)) click --repeat 2 --delay 80 1
 }
+maximised_on_screen() {
+    [[ $(xprop -id "$1" _NET_WM_STATE) == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || fail "window $1 is not maximised"
+}
 wait_size() {
-    for _ in $(seq 60); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.05; done
+    for _ in $(seq 600); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.05; done
     fail "window $1 is $(client_size "$1"), expected $2"
 }
 
@@ -22,7 +25,7 @@ game=$(wait_window Pivro 815x637)
 xdotool windowsize --sync "$game" 600 400
 wait_size "$game" 600x400
 toggle_maximised "$game"
-for _ in $(seq 60); do [ "$(client_size "$game")" != 600x400 ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ "$(client_size "$game")" != 600x400 ] && break; sleep 0.05; done
 big=$(client_size "$game")
 [ "$big" != 600x400 ] || fail "the window was not maximised"
 close_window "$game"
@@ -30,7 +33,9 @@ wait_no_window Pivro "$big"
 
 click_start "$main"
 game=$(wait_window Pivro "$big")                  # maximised again
-sleep 0.3
+# Restored only once the window manager has it maximised again: then its title bar is at the
+# top of the screen.
+eventually maximised_on_screen "$game"
 toggle_maximised "$game"
 wait_size "$game" 600x400                       # and restored to its own size
 

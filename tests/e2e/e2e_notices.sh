@@ -10,23 +10,24 @@ folder=$(dirname "$(settings_file)")
 mkdir -p "$folder"
 
 # The visible window of this title that is none of the program's own windows; prints its id.
-wait_notice() {
-    local title=$1 id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            [ "$id" != "$main" ] && [ "$id" != "${game:-}" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    fail "no notice \"$title\""
-}
+wait_notice() { wait_other_window "$1" "$main" "${game:-}"; }
 
 # Checks the open notice of this title: its text drawn in this many lines (blank lines hold
 # no pixels and do not count), its frame centred; then closes it with Enter.
 check_notice() {
-    local title=$1 lines=$2 name=$3 id shot width bands text_lines x0=48
+    local title=$1 lines=$2 name=$3 id
     id=$(wait_notice "$title")
-    sleep 0.3
+    eventually notice_text "$id" "$title" "$lines" "$name"
+    eventually expect_centred "$id" "notice $name"
+    eventually expect_whole_title "$id" "$title"
+    activate "$id"
+    xdotool key Return
+    for _ in $(seq 600); do xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0; sleep 0.05; done
+    fail "notice $name still open"
+}
+
+notice_text() {
+    local id=$1 title=$2 lines=$3 name=$4 shot width bands text_lines x0=48
     shot=$E2E_DIR/notice-$name.png
     shoot "$id" "$shot"
     width=$(client_size "$id" | cut -dx -f1)
@@ -39,19 +40,12 @@ check_notice() {
         cp "$shot" "$ARTIFACTS/$SCENARIO-$name.png"
         fail "notice $name: text drawn in $text_lines lines, expected $lines"
     fi
-    expect_centred "$id" "notice $name"
-    expect_whole_title "$id" "$title"
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    xdotool key Return
-    for _ in $(seq 100); do xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0; sleep 0.05; done
-    fail "notice $name still open"
 }
 
 # A settings file with no valid column count: OK refuses it.
 printf '3\r\n5\r\n1\r\n50\r\n' >"$(settings_file)"
 click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
-sleep 0.2
 click_at "$settings" 484 300                    # OK
 check_notice Erreur 2 no-column                 # "Erreur !" / "Vous n'avez pas coché de nombre de colonnes !"
 close_window "$settings"
@@ -62,7 +56,6 @@ rm -f "$(settings_file)"
 mkdir "$(settings_file)"
 click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
-sleep 0.2
 click_at "$settings" 484 300
 check_notice Erreur 2 not-saved                 # "Erreur !" / "Impossible d'enregistrer les paramètres !"
 wait_no_window "Paramètres"
@@ -72,9 +65,8 @@ rmdir "$(settings_file)"
 printf '5\r\n5\r\n1\r\n0\r\n' >"$(settings_file)"
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
 for row in 1 2 3 4 5; do
-    xdotool windowactivate --sync "$game" 2>/dev/null || true
+    activate "$game"
     xdotool type --delay 30 "abc"
     xdotool key Return
     check_notice Erreur 3 "wrong-length-$row"   # "Erreur !", "Votre mot …", "Vous perdez …"

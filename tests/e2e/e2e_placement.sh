@@ -5,30 +5,30 @@ source "$(dirname "$0")/harness.sh"
 start_x
 start_pivro
 main=$(wait_window Pivro 443x394)
-sleep 0.3
-expect_centred "$main" "main window"
+eventually expect_centred "$main" "main window"
 
 click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
-sleep 0.3
-expect_centred "$settings" "settings dialog"
+eventually expect_centred "$settings" "settings dialog"
 
 click_at "$settings" 96 244                     # "Aide"
 help=$(wait_window "Aide sur la difficulté de Pivro" 632x409)
-sleep 0.3
-expect_centred "$help" "help window"
-shot=$E2E_DIR/help.png
-shoot "$help" "$shot"
-# Left of the OK button (488..593 by 360..393): one band of dark rows per line of text.
-bands=$(dark_bands "$shot" 2 480)
-lines=$(echo "$bands" | wc -l)
-last=$(echo "$bands" | tail -n1)
-echo "help window: $lines lines of text visible, the last at rows ${last/ /..}"
-# Thirteen lines, none broken again, the last one whole above the box's lower edge.
-if [ "$lines" -ne 13 ] || [ "${last#* }" -ge 406 ]; then
-    cp "$shot" "$ARTIFACTS/$SCENARIO-help.png"
-    fail "help text: $lines lines visible (13 expected), the last at rows $last"
-fi
+eventually expect_centred "$help" "help window"
+help_text() {
+    local shot=$E2E_DIR/help.png bands lines last
+    shoot "$help" "$shot"
+    # Left of the OK button (488..593 by 360..393): one band of dark rows per line of text.
+    bands=$(dark_bands "$shot" 2 480)
+    lines=$(echo "$bands" | wc -l)
+    last=$(echo "$bands" | tail -n1)
+    echo "help window: $lines lines of text visible, the last at rows ${last/ /..}"
+    # Thirteen lines, none broken again, the last one whole above the box's lower edge.
+    if [ "$lines" -ne 13 ] || [ "${last#* }" -ge 406 ]; then
+        cp "$shot" "$ARTIFACTS/$SCENARIO-help.png"
+        fail "help text: $lines lines visible (13 expected), the last at rows $last"
+    fi
+}
+eventually help_text
 close_window "$help"
 wait_no_window "Aide sur la difficulté de Pivro"
 close_window "$settings"
@@ -36,8 +36,7 @@ wait_no_window "Paramètres"
 
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
-expect_centred "$game" "game window"
+eventually expect_centred "$game" "game window"
 close_window "$game"
 wait_no_window Pivro 815x637
 

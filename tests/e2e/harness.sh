@@ -12,7 +12,7 @@ E2E_DIR=$(mktemp -d)
 ARTIFACTS=${ARTIFACTS:-$PWD/e2e-artifacts}
 mkdir -p "$ARTIFACTS"
 SCENARIO=${SCENARIO:-$(basename "$0" .sh)}
-XVFB_PID="" WM_PID="" APP_PID=""
+XVFB_PID="" WM_PID="" APP_PID="" WATCHERS=()
 
 # The threads' stacks of a process still running, when gdb is at hand.
 stacks() {
@@ -40,6 +40,7 @@ cleanup() {
         stacks "$WM_PID" "$ARTIFACTS/$SCENARIO-wm-stacks.txt"
         cp "$E2E_DIR/wm.log" "$ARTIFACTS/$SCENARIO-wm.log" 2>/dev/null || true
     fi
+    for watcher in "${WATCHERS[@]}"; do kill "$watcher" 2>/dev/null || true; done
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -105,7 +106,7 @@ wait_window() {
 
 wait_no_window() {
     local title=$1 size=${2:-} id found
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         found=""
         for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
             if [ -z "$size" ] || [ "$(client_size "$id")" = "$size" ]; then found=1; fi
@@ -139,7 +140,7 @@ click_start() { click_at "$1" 364 368; }     # "Commencer"
 
 # Closes a window from its frame, as the player does (the window manager's Alt+F4).
 close_window() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+    activate "$1"
     xdotool key alt+F4
 }
 
@@ -244,11 +245,104 @@ expect_whole_title() {
     done
     [ -n "$ref" ] || fail "no reference window for the title \"$title\""
     xdotool windowactivate --sync "$ref" 2>/dev/null || true
-    sleep 0.2
-    reference=$(title_pixels "$ref")
+    # Its title drawn as an active window's: the same count twice in a row.
+    local last=-1
+    for _ in $(seq 100); do
+        reference=$(title_pixels "$ref")
+        [ "$reference" -gt 0 ] && [ "$reference" = "$last" ] && break
+        last=$reference
+        sleep 0.1
+    done
     kill "$probe" 2>/dev/null || true
     wait "$probe" 2>/dev/null || true
     echo "title \"$title\": $shown pixels drawn, $reference in a wide window"
     [ "$shown" -ge "$reference" ] || fail "the title \"$title\" is cut: $shown of its $reference pixels drawn"
     xdotool windowactivate --sync "$id" 2>/dev/null || true
+}
+
+# --- Waiting for what the program does -------------------------------------------------
+# A scenario never sleeps for a set time: on a busy machine the program takes what time it
+# takes. It waits for what it needs next (a window, its focus, its pixels, a file), and
+# checks that something did not happen only after a later action has visibly been handled:
+# the program handles the events of its windows in the order they came.
+
+# Runs a check until it passes, for up to 30 s (for pixels that the program paints when it
+# gets to it); the last try's failure is the scenario's.
+eventually() {
+    local deadline=$((SECONDS + ${EVENTUALLY_SECONDS:-30}))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if ("$@") >"$E2E_DIR/eventually.log" 2>&1; then
+            cat "$E2E_DIR/eventually.log"
+            return 0
+        fi
+        sleep 0.1
+    done
+    "$@"
+}
+
+# Activates a window and waits until it has the keyboard: keys sent after this go to it.
+activate() {
+    local id=$1 focus
+    for _ in $(seq 300); do
+        xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$focus" = "$id" ] && return 0
+        sleep 0.1
+    done
+    fail "window $id never took the keyboard focus"
+}
+
+# A French player's keyboard: AZERTY with its dead keys and with œ on AltGr+O, so that xdotool
+# types every character on a key of the layout (the plain layout has no œ: xdotool would
+# remap a spare key code, which the program may read before the new mapping). Checked,
+# since the server may not take the first request while it starts.
+french_keyboard() {
+    for _ in $(seq 50); do
+        setxkbmap -layout fr -variant oss 2>/dev/null || true
+        [ "$(setxkbmap -query | awk '$1 == "layout:" {l = $2} $1 == "variant:" {v = $2} END {print l, v}')" = "fr oss" ] &&
+            return 0
+        sleep 0.1
+    done
+    fail "the French keyboard layout was not taken"
+}
+
+# Counts the times a window is shown (mapped) from now on: watch_maps starts, maps_seen reads.
+watch_maps() {
+    stdbuf -oL xev -id "$1" -event structure -event property >"$E2E_DIR/maps-$1.log" 2>&1 &
+    WATCHERS+=($!)
+    # Watching once a property set on the window shows in the log.
+    for _ in $(seq 200); do
+        xprop -id "$1" -f _PIVRO_E2E_PROBE 8s -set _PIVRO_E2E_PROBE 1 2>/dev/null || true
+        grep -q '^PropertyNotify' "$E2E_DIR/maps-$1.log" && return 0
+        sleep 0.05
+    done
+    fail "cannot watch window $1"
+}
+maps_seen() { grep -c '^MapNotify' "$E2E_DIR/maps-$1.log" || true; }
+
+# Waits until a file holds exactly these bytes (printf format).
+wait_file() {
+    local file=$1 want
+    want=$(printf "$2" | od -An -c | tr -s ' ')
+    for _ in $(seq 600); do
+        [ -f "$file" ] && [ "$(od -An -c "$file" | tr -s ' ')" = "$want" ] && return 0
+        sleep 0.05
+    done
+    fail "$file holds [$(od -An -c "$file" 2>/dev/null | tr -s ' ')], expected [$want]"
+}
+
+# The visible windows of this title but none of these ids (a notice over the program's own
+# windows of the same title); waits for one and prints its id.
+wait_other_window() {
+    local title=$1 id known
+    shift
+    for _ in $(seq 600); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            known=""
+            for other in "$@"; do [ "$id" = "$other" ] && known=1; done
+            [ -z "$known" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.05
+    done
+    fail "no other window \"$title\""
 }
