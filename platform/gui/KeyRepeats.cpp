@@ -1,8 +1,11 @@
 #include "platform/gui/KeyRepeats.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
+#include <map>
 
 namespace pivro {
 namespace {
@@ -18,7 +21,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) Classify(static_cast<QKeyEvent&>(*event));
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            Classify(key);
+            if (watched->isWidgetType()) {
+                NoteFirstReceiver(key, static_cast<QWidget*>(watched));
+                if (qobject_cast<QAbstractButton*>(watched) && HeldFromElsewhere(key, watched)) return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -29,6 +39,7 @@ private:
         seen_ = &key;
         seenTime_ = key.timestamp();
         seenType_ = key.type();
+        receiverPending_ = true;
         const int code = key.key();
         if (key.type() == QEvent::KeyRelease) {
             releasedCode_ = code;
@@ -42,6 +53,22 @@ private:
         classifiedRepeat_ = key.isAutoRepeat() || pairedWithRelease;
     }
 
+    // The control a new press goes to: the first widget that sees it (the window's own object
+    // sees it before, and the parents after, when the control leaves it to them).
+    void NoteFirstReceiver(const QKeyEvent& key, QWidget* widget) {
+        if (!receiverPending_) return;
+        receiverPending_ = false;
+        if (key.type() == QEvent::KeyPress && !IsRepeat(key)) pressedOn_[key.key()] = widget;
+    }
+
+    // A button acts once per press of its own: it ignores every repeat, and the release of a
+    // key that was pressed while another control had the focus (Space clicks on release).
+    bool HeldFromElsewhere(const QKeyEvent& key, const QObject* button) const {
+        if (key.type() == QEvent::KeyPress) return IsRepeat(key);
+        const auto found = pressedOn_.find(key.key());
+        return found == pressedOn_.end() || found->second.data() != button;
+    }
+
     const QEvent* seen_ = nullptr;
     quint64 seenTime_ = 0;
     QEvent::Type seenType_ = QEvent::None;
@@ -50,6 +77,8 @@ private:
     const QKeyEvent* classified_ = nullptr;
     quint64 classifiedTime_ = 0;
     bool classifiedRepeat_ = false;
+    bool receiverPending_ = false;
+    std::map<int, QPointer<QWidget>> pressedOn_;  // by key code: where its last new press went
 };
 
 QPointer<KeyRepeatWatcher> watcher;

@@ -5,6 +5,11 @@
 // when the toolkit says so, or when it comes at the very instant of the same key's release.
 // (A press is not judged by whether the key is still down: a release lost while another
 // window took the focus would then turn the next real press into a repeat.)
+//
+// While watching, no button of any window acts on a held key: a button takes no repeat at
+// all, and not the release of a key whose press went to another control. So a key held on
+// a notice, or on a dialog's OK, closes it and goes no further: the main window's buttons,
+// which take the focus back, do not see it.
 #pragma once
 
 class QKeyEvent;
