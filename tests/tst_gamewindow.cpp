@@ -65,6 +65,9 @@ private slots:
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
     void narrowWindowScrolls();
+    void longScoreShowsWholeInsideTheWindow_data();
+    void longScoreShowsWholeInsideTheWindow();
+    void nextGameAfterALongScoreHasNoScrollBar();
     void oneGameStartPerShowing();
     void closingMidGameAbandonsItAndTheNextShowingStartsAfresh();
     void wholeGameEndsWithOk();
@@ -338,6 +341,60 @@ void TestGameWindow::narrowWindowScrolls() {
     QCOMPARE(f.Label2->pos(), QPoint(56, 16));
     QCOMPARE(f.Image3->pos(), QPoint(543, 537));
     QCOMPARE(f.BoardImage().size(), QSize(815, 637));
+}
+
+void TestGameWindow::longScoreShowsWholeInsideTheWindow_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("815 x 637") << QSize(815, 637);
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("646 x 500") << QSize(646, 500);
+}
+
+void TestGameWindow::longScoreShowsWholeInsideTheWindow() {
+    QFETCH(QSize, client);
+    Window w;
+    TForm2& f = *w.form;
+    f.show();
+    f.resize(client);
+    QTRY_COMPARE(f.size(), client);
+    const int W = f.ClientWidth();
+    f.SetScoreLabel("Score : 9999 Pts");
+    QCOMPARE(f.Label3->x(), W - 148);  // four digits: at its place
+    const int fourDigitsEnd = f.Label3->geometry().right();
+    for (const char* text : {"Score : 10449 Pts", "Score : 2147483647 Pts"}) {
+        f.SetScoreLabel(text);
+        // The whole text, grown to the left: its end where four digits end, inside the window.
+        QCOMPARE(f.Label3->size(), f.Label3->sizeHint());
+        QCOMPARE(f.Label3->geometry().right(), fourDigitsEnd);
+        QVERIFY2(f.Label3->geometry().right() < W, text);
+        QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
+        QCOMPARE(f.ClientWidth(), W);
+    }
+    f.SetScoreLabel("Score : 0 Pts");
+    QCOMPARE(f.Label3->x(), W - 148);
+}
+
+// A label's text changes while the window is hidden between two games: the next showing
+// lays the controls out from what they show then, and needs no bar.
+void TestGameWindow::nextGameAfterALongScoreHasNoScrollBar() {
+    Window w({5, 7, 1, 0});
+    TForm2& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.SetScoreLabel("Score : 10449 Pts");
+    f.hide();
+    bool barShown = true;
+    int boardHeight = 0;
+    WhenModal([&](QWidget*) {
+        QCOMPARE(f.Label3->text(), QString("Score : 0 Pts"));
+        barShown = f.HorzScrollBar->isVisible() || f.VertScrollBar->isVisible();
+        f.repaint();
+        boardHeight = f.BoardImage().height();
+        f.close();
+    });
+    f.ShowModal();
+    QVERIFY(!barShown);
+    QCOMPARE(boardHeight, f.height());
 }
 
 void TestGameWindow::oneGameStartPerShowing() {

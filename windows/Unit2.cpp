@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <cmath>
@@ -156,11 +157,13 @@ void TForm2::Button1Click() { game_.Button1Click(); }
 void TForm2::SetQuestionLabel(const std::string& text) {
     Label2->setText(FromUtf8(text));
     Label2->adjustSize();
+    FitControls();
 }
 
 void TForm2::SetScoreLabel(const std::string& text) {
     Label3->setText(FromUtf8(text));
     Label3->adjustSize();
+    FitControls();
 }
 
 void TForm2::Repaint() {
@@ -191,13 +194,20 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm2::FormResize() {
+    FitControls();
+    if (isVisible()) repaint();
+}
+
+void TForm2::FitControls() {
     // The controls are laid out at their places, then scrolled; the scroll bars that this
-    // needs take their room from the client area, which lays the controls out again.
+    // needs take their room from the client area, which lays the controls out again. A label's
+    // new text runs this too, so a bar comes and goes with what the controls really need.
+    const QSize client(ClientWidth(), ClientHeight());
     ScrollControls(QPoint());
     LayOut();
     UpdateScrollBars();
     ScrollControls(QPoint(HorzScrollBar->value(), VertScrollBar->value()));
-    if (isVisible()) repaint();
+    if (QSize(ClientWidth(), ClientHeight()) != client) update();  // the board takes the bars' room
 }
 
 void TForm2::LayOut() {
@@ -212,7 +222,19 @@ void TForm2::LayOut() {
     Edit1->move(Edit1->x(), Label1->y());
     Button1->move(Button1->x(), Label1->y());
     Image3->move(Image3->x(), H - 100);
-    Label3->move(W - 148, Label3->y());
+    Label3->move(ScoreLabelLeft(W), Label3->y());
+}
+
+int TForm2::ScoreLabelLeft(int W) const {
+    // At W - 148 the label holds a four-digit score. A longer one grows to the left from where
+    // four digits end, so its last letters stay inside the window.
+    static const QRegularExpression kMoreThanFourDigits("[0-9]{5,}");
+    const QFontMetrics metrics(Label3->font());
+    const auto textWidth = [&](const QString& text) { return metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).width(); };
+    const QString text = Label3->text();
+    const int margins = Label3->width() - textWidth(text);  // measured as the label measures itself
+    const int fourDigitsEnd = W - 148 + textWidth(QString(text).replace(kMoreThanFourDigits, "0000")) + margins;
+    return std::min(W - 148, std::min(fourDigitsEnd, W) - Label3->width());
 }
 
 int TForm2::ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }

@@ -75,7 +75,9 @@ protected:
 
 private:
     void FormResize();
+    void FitControls();
     void LayOut();
+    int ScoreLabelLeft(int W) const;
     void UpdateScrollBars();
     void ScrollControls(QPoint offset);
     std::array<QWidget*, 6> ScrolledControls() const;
