@@ -1,11 +1,13 @@
 // The game window: key filter, paste, layout, one game start per showing, closing.
 #include "game/headless/RecordingNotices.h"
+#include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Translations.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "words/WordLists.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScopeGuard>
+#include <QStyleOptionFrame>
 #include <QtTest>
 #include <memory>
 
@@ -44,6 +47,22 @@ struct Window {
     }
 };
 
+// How much ink a picture holds: over its pixels, how far each channel is from white.
+qint64 Ink(const QImage& image) {
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) ink += 3 * 255 - qRed(line[x]) - qGreen(line[x]) - qBlue(line[x]);
+    }
+    return ink;
+}
+
+QImage Picture(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    widget.render(&image);
+    return image;
+}
+
 } // namespace
 
 class TestGameWindow : public QObject {
@@ -62,6 +81,7 @@ private slots:
     void ctrlBackspaceAndAnEmptyPasteChangeNothing();
     void nineLetterWordsShowWhole_data();
     void nineLetterWordsShowWhole();
+    void everyListedWordShowsWholeInTheField();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
     void narrowWindowScrolls();
@@ -274,6 +294,59 @@ void TestGameWindow::nineLetterWordsShowWhole() {
     field.end(false);
     // With the cursor after the last letter the text has not scrolled: the word shows whole.
     QCOMPARE(field.grab().toImage(), atStart);
+}
+
+// Each word of the ten lists, in the real field: with the cursor at its start the field
+// shows all the ink that the word leaves in a field wide enough for anything, and with the
+// cursor after its last letter the text has not scrolled.
+void TestGameWindow::everyListedWordShowsWholeInTheField() {
+    WordLists lists;
+    RecordingNotices loading;
+    QVERIFY(LoadWordLists(lists, QtResourceLookup(":/words/"), loading));
+    Window w;
+    w.form->show();
+    QLineEdit& field = *w.form->Edit1;
+    field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
+    QLineEdit wide;
+    wide.setFont(field.font());
+    wide.setReadOnly(true);
+    wide.resize(2 * field.width(), field.height());
+    field.clear();
+    wide.clear();
+    const qint64 emptyField = Ink(Picture(field)), emptyWide = Ink(Picture(wide));
+    // The room the field leaves its text, for the report: the style's contents, less the
+    // field's own margin of 2 pixels on each side.
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const int room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() - 2 * 2;
+    QStringList cut;
+    int words = 0, widestWidth = 0;
+    QString widest;
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+        for (const WordList* list : {lists.Expert[n].get(), lists.Easy[n].get()}) {
+            for (int i = 0; i < list->Count(); ++i, ++words) {
+                const std::string_view entry = (*list)[i];
+                const QString word = QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+                field.setText(word);
+                field.setCursorPosition(0);
+                const QImage atStart = Picture(field);
+                field.end(false);
+                wide.setText(word);
+                wide.setCursorPosition(0);
+                const bool whole = Picture(field) == atStart && Ink(atStart) - emptyField == Ink(Picture(wide)) - emptyWide;
+                if (!whole && cut.size() < 20) cut << word;
+                const int width = field.fontMetrics().horizontalAdvance(word);
+                if (width > widestWidth) {
+                    widestWidth = width;
+                    widest = word;
+                }
+            }
+        }
+    }
+    qInfo("%d words; the widest, %s, %d pixels in a room of %d", words, qPrintable(widest), widestWidth, room);
+    QVERIFY2(cut.isEmpty(), qPrintable("not whole in the field: " + cut.join(", ")));
+    QVERIFY(words > 150000);
 }
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {

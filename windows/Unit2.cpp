@@ -40,8 +40,9 @@ QFont LargeFont() { return PixelFont("MS Sans Serif", 19); }
 
 // The substitute of the large font is wider than the original: at its own width over a
 // quarter of the nine-letter words (PROGRAMME, MOUVEMENT) would not show whole in the
-// 121-pixel field. Narrowed by an eighth, all but five of the widest (CHOWCHOWS) do.
-constexpr int kProposalStretch = 88;
+// 121-pixel field. Narrowed by 15 %, every word of the lists does, the widest (CHOWCHOWS,
+// SHOWROOMS) too, with the cursor at either end.
+constexpr int kProposalStretch = 85;
 
 QFont ProposalFont() {
     QFont font = LargeFont();
