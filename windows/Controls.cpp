@@ -140,12 +140,15 @@ void TTrackBar::SetPosition(int position) {
 void TTrackBar::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
     if (!hasFocus()) return;
-    // A focus mark around the whole slider, however the focus came: the handle's own outline
-    // alone is hard to see.
+    // A focus mark around the groove and the handle, however the focus came: the handle's own
+    // outline alone is hard to see. The ticks below stay clear of it.
     QStylePainter painter(this);
+    QStyleOptionSlider slider;
+    initStyleOption(&slider);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderHandle, this);
     QStyleOptionFocusRect mark;
     mark.initFrom(this);
-    mark.rect = rect().adjusted(1, 1, -1, -1);
+    mark.rect = QRect(0, handle.top() - 2, width(), handle.height() + 4).intersected(rect());
     mark.backgroundColor = palette().color(backgroundRole());
     mark.state |= QStyle::State_KeyboardFocusChange;
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DialogNotices.h"
 #include "platform/gui/Exposure.h"
+#include "platform/gui/FocusMarks.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/StartupMarks.h"
@@ -36,6 +37,7 @@ QIcon WindowIcon() {
 
 void Project1(const ResourceLookup& words) {
     InstallFontSubstitutions();
+    InstallFocusMarks();
     InstallToolkitTranslations();
     WatchKeyRepeats();
     QApplication::setApplicationName("Pivro");

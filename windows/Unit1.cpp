@@ -7,6 +7,7 @@
 #include "platform/gui/StartupMarks.h"
 #include "settings/AppUtils.h"
 #include "settings/SettingsFile.h"
+#include "windows/Controls.h"
 #include "windows/Project1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit6.h"
@@ -47,16 +48,14 @@ TForm1::TForm1(const ResourceLookup& words, Notices& notices) : QWidget(nullptr)
     Label1->setObjectName("Label1");
     Label1->move(8, 364);
     Label1->adjustSize();
-    Button2 = new QPushButton("Paramètres", this);
+    // As on the classic desktop, Enter presses the focused button; neither is a default one.
+    Button2 = new TButton("Paramètres", this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(208, 358, 75, 25);
-    Button3 = new QPushButton("Commencer", this);
+    Button3 = new TButton("Commencer", this);
     Button3->setObjectName("Button3");
     Button3->setGeometry(304, 352, 121, 33);
     Button3->setFont(PixelFont("MS Sans Serif", 16));
-    // As on the classic desktop, Enter presses the focused button (there is no default one).
-    Button2->setAutoDefault(true);
-    Button3->setAutoDefault(true);
     setTabOrder(Button2, Button3);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);

@@ -1,0 +1,190 @@
+// Focus marks as the player sees them: measured on the windows' real pixels, with the WCAG
+// relative-luminance contrast, against what lies under and around them, on every ground the
+// windows are painted in.
+#include "game/headless/RecordingNotices.h"
+#include "platform/Streams.h"
+#include "platform/StringList.h"
+#include "platform/gui/FocusMarks.h"
+#include "platform/gui/Fonts.h"
+#include "support/TestLists.h"
+#include "windows/Controls.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit6.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace pivro;
+
+namespace {
+
+double Luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What the focus adds to a window: the pixels that change when a control takes the focus.
+struct Mark {
+    int pixels = 0;
+    double againstGround = 21;  // the least contrast of a mark pixel with what it covers
+    double againstAround = 21;  // the least contrast of a mark pixel with the pixels beside it
+    QPoint worst;               // where the least of them is, in the window
+};
+
+// The mark of the control in area: what changes there, but in the control that had the focus
+// before (its own mark goes away).
+Mark Measure(const QImage& without, const QImage& with, const QRect& area, const QRect& before) {
+    Mark mark;
+    const QRect inside = area.intersected(with.rect());
+    const auto changed = [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y) && !before.contains(x, y); };
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!changed(x, y)) continue;
+            ++mark.pixels;
+            const QRgb colour = with.pixel(x, y);
+            mark.againstGround = std::min(mark.againstGround, Contrast(colour, without.pixel(x, y)));
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint next = QPoint(x, y) + step;
+                if (!with.rect().contains(next) || changed(next.x(), next.y())) continue;
+                const double contrast = Contrast(colour, with.pixel(next));
+                if (contrast < mark.againstAround) {
+                    mark.againstAround = contrast;
+                    mark.worst = QPoint(x, y);
+                }
+            }
+        }
+    }
+    return mark;
+}
+
+// One of the program's windows, made as start-up makes it.
+struct Windows {
+    QTemporaryDir dir;
+    RecordingNotices notices;
+    TStringList lines;
+    std::unique_ptr<TForm1> main;
+    std::unique_ptr<TForm6> settings;
+    std::unique_ptr<TForm2> game;
+    std::unique_ptr<TForm3> help;
+    ProgramData gameData;
+
+    QWidget* Make(const QString& window) {
+        if (window == "main") {
+            main = std::make_unique<TForm1>(QtResourceLookup(":/words/"), notices);
+            return main.get();
+        }
+        if (window == "settings") {
+            settings = std::make_unique<TForm6>(notices, lines, (dir.path() + "/paramètres.txt").toStdString());
+            settings->FormShow();
+            return settings.get();
+        }
+        if (window == "game") {
+            gameData.Parameters = {5, 7, 3, 0};
+            gameData.Lists = MakeLists(5, {"TABLE"}, {"TABLE"});
+            gameData.Random = std::make_unique<SeededRandom>(1);
+            gameData.ArrowBitmap = QImage(":/images/FLECHE");
+            gameData.BackgroundBitmap = QImage(":/images/FOND");
+            game = std::make_unique<TForm2>(gameData, notices);
+            return game.get();
+        }
+        help = std::make_unique<TForm3>();
+        return help.get();
+    }
+};
+
+// The second of two pictures: the style keeps parts of its pictures between paints, and the
+// first paint after a change may differ from the later ones in what it did not keep.
+QImage Shot(QWidget* window) {
+    QApplication::processEvents();
+    window->grab();
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestFocusMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        InstallFocusMarks();
+    }
+    void marksStandOutFromTheirGround_data();
+    void marksStandOutFromTheirGround();
+};
+
+void TestFocusMarks::marksStandOutFromTheirGround_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");  // an object name, or a radio group's name and item
+    QTest::addColumn<QString>("other");    // a control that takes the focus away
+    QTest::newRow("main window: Commencer") << "main" << "Button3" << "Button2";
+    QTest::newRow("main window: Paramètres") << "main" << "Button2" << "Button3";
+    QTest::newRow("settings: OK") << "settings" << "Button1" << "Edit1";
+    QTest::newRow("settings: Aide") << "settings" << "BitBtn1" << "Edit1";
+    QTest::newRow("settings: column item") << "settings" << "RadioGroup4/item6" << "Edit1";
+    QTest::newRow("settings: row item") << "settings" << "RadioGroup5/item7" << "Edit1";
+    QTest::newRow("settings: question count") << "settings" << "Edit1" << "Button1";
+    QTest::newRow("settings: difficulty") << "settings" << "TrackBar1" << "Edit1";
+    QTest::newRow("game: proposal field") << "game" << "Edit1" << "Button1";
+    QTest::newRow("game: OK") << "game" << "Button1" << "Edit1";
+    QTest::newRow("help: text box") << "help" << "Memo1" << "BitBtn1";
+    QTest::newRow("help: OK") << "help" << "BitBtn1" << "Memo1";
+}
+
+void TestFocusMarks::marksStandOutFromTheirGround() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, other);
+    Windows windows;
+    QWidget* form = windows.Make(window);
+    const auto find = [&](const QString& path) {
+        QWidget* found = form;
+        for (const QString& name : path.split('/')) found = found->findChild<QWidget*>(name);
+        return found;
+    };
+    QWidget* target = find(control);
+    QWidget* away = find(other);
+    QVERIFY(target && away);
+    // Fields are measured empty, and the text box without its caret: the mark, not the caret
+    // beside the text.
+    if (auto* field = qobject_cast<QLineEdit*>(target)) field->clear();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(target)) box->setCursorWidth(0);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a Tab: marks show
+    away->setFocus(Qt::OtherFocusReason);
+    QVERIFY(away->hasFocus());
+    const QImage without = Shot(form);
+    target->setFocus(Qt::OtherFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage with = Shot(form);
+    const QRect targetRect(target->mapTo(form, QPoint()), target->size()), awayRect(away->mapTo(form, QPoint()), away->size());
+    // The help's OK lies over its text box: the box is the OK's ground, not a control beside it.
+    const QRect area = targetRect.adjusted(-3, -3, 3, 3);
+    const Mark mark = Measure(without, with, area, awayRect.contains(targetRect) ? QRect() : awayRect);
+    qInfo("%s: %d pixels, %.2f : 1 against what they cover, %.2f : 1 against the pixels beside them (least at %d, %d)",
+          qPrintable(control), mark.pixels, mark.againstGround, mark.againstAround, mark.worst.x(), mark.worst.y());
+    QVERIFY2(mark.pixels >= 20, "no visible focus mark");
+    QVERIFY(mark.againstGround >= 3);
+    QVERIFY(mark.againstAround >= 3);
+}
+
+QTEST_MAIN(TestFocusMarks)
+#include "tst_focus_marks.moc"
