@@ -22,25 +22,43 @@ shoot_windows() {
     xdotool mousemove --sync 0 0  # both runs start with the pointer away, no button lit under it
     start_pivro
     main=$(wait_window Pivro 443x394)
-    sleep 0.3
-    shoot "$main" "$E2E_DIR/main-$tag.png"
+    eventually painted "$main" "$E2E_DIR/main-$tag.png" 440 390 "255,0,0"            # the red ground
     click_settings "$main"
     settings=$(wait_window "Paramètres" 536x340)
-    sleep 0.3
-    shoot "$settings" "$E2E_DIR/settings-$tag.png"
+    eventually painted "$settings" "$E2E_DIR/settings-$tag.png" 24 90 "128,128,128"  # a group's frame
     close_window "$settings"
     wait_no_window "Paramètres"
     click_start "$main"
     game=$(wait_window Pivro 815x637)
-    xdotool windowactivate --sync "$game"
+    activate "$game"
     xdotool type balle
     xdotool key Tab
-    sleep 0.5
-    shoot "$game" "$E2E_DIR/game-$tag.png"
+    eventually settled "$game" "$E2E_DIR/game-$tag.png"
     close_window "$game"
     wait_no_window Pivro 815x637
     close_window "$main"
     wait_exit 5
+}
+
+# A screenshot of a window once it shows this pixel.
+painted() {
+    shoot "$1" "$2"
+    expect_pixel "$2" "$3" "$4" "$5"
+}
+
+# A screenshot of the game window once the word is in the field, the focus has moved on to OK
+# and the window has stopped changing: the same picture twice in a row.
+settled() {
+    local again=$E2E_DIR/settled.png dark
+    shoot "$1" "$2"
+    dark=$("$IM_CONVERT" "$2" -crop 113x24+243+581 +repage -colorspace Gray -threshold 50% -negate -scale "113x1!" \
+        -threshold 0 -format "%[fx:int(mean * w + 0.5)]" info:)
+    [ "$dark" -ge 20 ] || fail "the word is not in the field yet"
+    # The Tab handled: the field's focus mark (a black line inside its frame) is gone.
+    [ "$(pixel "$2" 241 590)" != "0,0,0" ] || fail "the field still has the focus"
+    shoot "$1" "$again"
+    [ "$("$IM_CONVERT" "$2" "$again" -compose difference -composite -threshold 0 -format "%[fx:int(mean * w * h)]" info:)" -eq 0 ] ||
+        fail "the game window is still changing"
 }
 
 # Fails unless a region is the same, pixel for pixel, in both runs.
