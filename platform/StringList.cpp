@@ -2,10 +2,9 @@
 
 #include "platform/CaseFold.h"
 #include "platform/Exceptions.h"
+#include "platform/FileReplace.h"
 #include "platform/Streams.h"
 
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -110,21 +109,7 @@ std::string TStringList::Text() const {
     return text;
 }
 
-void TStringList::SaveToFile(const std::string& path) const {
-    const std::string text = Text();
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly)) throw EFCreateError("Impossible de créer le fichier " + path);
-    // The bytes wait in the file's buffer until a flush, and commit() renames the new file over
-    // the old one even when its own final flush fails (a full disk, a size limit): so the flush
-    // is done and checked here, and the data pushed to the disk, before any rename.
-    const bool written = file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                         file.flush() && ::fsync(file.handle()) == 0 && file.error() == QFileDevice::NoError;
-    if (!written) {
-        file.cancelWriting();  // the new file is removed, the old one is left alone
-        throw EWriteError("Erreur d'écriture dans le flux");
-    }
-    if (!file.commit()) throw EWriteError("Erreur d'écriture dans le flux");
-}
+void TStringList::SaveToFile(const std::string& path) const { ReplaceFile(path, Text()); }
 
 const std::string& TStringList::operator[](int index) const {
     if (index < 0 || index >= Count())

@@ -47,8 +47,9 @@ public:
     void LoadFromFile(const std::string& path);
     // Replaces the file with every entry followed by CR LF. The new content is written beside the
     // file, flushed and checked, and only then renamed over it: a failure (a full disk included)
-    // or a crash midway leaves the previous file as it was. Fails with "Impossible de créer le
-    // fichier %s" or "Erreur d'écriture dans le flux".
+    // or a crash midway leaves the previous file as it was. Only a regular file (or a link to
+    // one) is replaced; a device, FIFO, socket or folder in its place is left alone. Fails with
+    // "Impossible de créer le fichier %s" or "Erreur d'écriture dans le flux" (see ReplaceFile).
     void SaveToFile(const std::string& path) const;
 
     // The largest file LoadFromFile reads. It only reads the settings file, four short lines;

@@ -6,15 +6,16 @@
 
 namespace pivro {
 
-// The per-user configuration folder ($XDG_CONFIG_HOME when it is an absolute path, otherwise
-// ~/.config on Linux; the application data folder on Windows), UTF-8, without a trailing
-// separator; empty when the system has none.
+// The per-user configuration folder: $XDG_CONFIG_HOME when it is an absolute path, otherwise
+// .config in the home folder ($HOME when it is an absolute path, otherwise the account's home
+// from the password database). Its bytes are kept as the system gives them, whatever their
+// encoding; no trailing separator; empty when the system gives no home folder.
 std::string GetProgramFilesDir();
 
 // The data folder: the base folder followed by "/Kerlin'Soft/Pivro/" (relative when the base is empty).
 std::string DataFolder(const std::string& base);
 
-// Makes one folder (UTF-8 path); false when it cannot.
+// Makes one folder (its path's bytes as they are); false when it cannot.
 using MakeFolder = std::function<bool(const std::string& folder)>;
 bool MakeOneFolder(const std::string& folder);
 

@@ -3,6 +3,8 @@
 #include "game/headless/HeadlessWindow.h"
 #include "game/headless/RecordingNotices.h"
 #include "platform/Exceptions.h"
+#include "platform/FileReplace.h"
+#include "platform/Process.h"
 #include "platform/StringList.h"
 #include "settings/AppUtils.h"
 #include "settings/DialogFields.h"
@@ -14,8 +16,14 @@
 #include <QtTest>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <linux/capability.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -78,6 +86,36 @@ int SaveOutcomeOf(const TStringList& lines, const std::string& path) {
     }
 }
 
+// The kind of what a path names itself, links not followed: "link", "file", "folder", "FIFO",
+// "socket", "character device" or "missing".
+QString KindOf(const QByteArray& path) {
+    struct stat info {};
+    if (lstat(path.constData(), &info) != 0) return "missing";
+    if (S_ISLNK(info.st_mode)) return "link";
+    if (S_ISREG(info.st_mode)) return "file";
+    if (S_ISDIR(info.st_mode)) return "folder";
+    if (S_ISFIFO(info.st_mode)) return "FIFO";
+    if (S_ISSOCK(info.st_mode)) return "socket";
+    if (S_ISCHR(info.st_mode)) return "character device";
+    return "other";
+}
+
+// A Unix socket bound at path; its descriptor, -1 when it cannot be made.
+int BindSocket(const QByteArray& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || std::size_t(path.size()) >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? fd : -1;
+}
+
+// The account's home folder as the password database gives it.
+QByteArray AccountHome() {
+    const passwd* entry = getpwuid(getuid());
+    return entry ? QByteArray(entry->pw_dir) : QByteArray();
+}
+
 // A small tmpfs mounted for one test, unmounted when it ends.
 struct SmallFileSystem {
     QString folder;
@@ -119,6 +157,14 @@ private slots:
     void missingFolderFailsWithTheCreateMessage();
     void saveThatCannotWriteEveryByteKeepsTheOldFile_data();
     void saveThatCannotWriteEveryByteKeepsTheOldFile();
+    void saveReplacesOnlyARegularFile_data();
+    void saveReplacesOnlyARegularFile();
+    void nextSaveRemovesStrayTemporaries();
+    void temporaryNames_data();
+    void temporaryNames();
+    void configFolderKeepsTheSystemsBytes_data();
+    void configFolderKeepsTheSystemsBytes();
+    void settingsSavedAndReadUnderANonUtf8Folder();
     void fullFileSystemKeepsTheOldFile();
     void saveKilledMidwayNeverLeavesAPartialFile();
     void unreadableFileGivesTheDefaults_data();
@@ -304,14 +350,19 @@ void TestSettingsFile::missingFolderFailsWithTheCreateMessage() {
 
 void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile_data() {
     QTest::addColumn<int>("fileSizeLimit");
-    QTest::newRow("no byte fits") << 0;
-    QTest::newRow("some bytes fit") << 4;
+    QTest::addColumn<bool>("testIgnoresTheSignal");
+    QTest::newRow("no byte fits") << 0 << true;
+    QTest::newRow("some bytes fit") << 4 << true;
+    QTest::newRow("no byte fits, signal left to the program") << 0 << false;
+    QTest::newRow("some bytes fit, signal left to the program") << 4 << false;
 }
 
 void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile() {
-    // A child whose files may not grow past a few bytes (SIGXFSZ ignored, so the writes fail
-    // with EFBIG instead of ending it): the write fails as it does on a full disk.
+    // A child whose files may not grow past a few bytes: the write fails as it does on a full
+    // disk. The write past the limit raises SIGXFSZ; the child either ignores it itself, or
+    // leaves it to what the program does at start-up, which must keep the signal from ending it.
     QFETCH(int, fileSizeLimit);
+    QFETCH(bool, testIgnoresTheSignal);
     const QString folder = dir_.path() + QString("/limited%1").arg(fileSizeLimit);
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/paramètres.txt";
@@ -319,7 +370,8 @@ void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile() {
     WriteFile(path, old);
     const TStringList lines = DefaultLines();
     const int outcome = RunInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        if (testIgnoresTheSignal) std::signal(SIGXFSZ, SIG_IGN);
+        else IgnoreWriteFailureSignals();
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return int(kSetupFailed);
         return SaveOutcomeOf(lines, path.toStdString());
@@ -327,6 +379,167 @@ void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile() {
     QCOMPARE(outcome, int(kWriteError));
     QCOMPARE(ReadFile(path), old);
     QCOMPARE(FilesIn(folder), QStringList{"paramètres.txt"});
+}
+
+void TestSettingsFile::saveReplacesOnlyARegularFile_data() {
+    // What paramètres.txt is (directly, or what a link there leads to), and whether a save may
+    // replace it. Anything but a regular file, or nothing, stays as it was.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("regular file") << "file" << false << true;
+    QTest::newRow("link to a regular file") << "file" << true << true;
+    QTest::newRow("link to nothing yet") << "missing" << true << true;
+    QTest::newRow("link to a character device") << "character device" << true << false;
+    QTest::newRow("character device") << "character device" << false << false;
+    QTest::newRow("link to a FIFO") << "FIFO" << true << false;
+    QTest::newRow("FIFO") << "FIFO" << false << false;
+    QTest::newRow("link to a socket") << "socket" << true << false;
+    QTest::newRow("socket") << "socket" << false << false;
+    QTest::newRow("link to a folder") << "folder" << true << false;
+    QTest::newRow("folder") << "folder" << false << false;
+}
+
+void TestSettingsFile::saveReplacesOnlyARegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, throughALink);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QByteArray path = (folder.path() + "/paramètres.txt").toUtf8();
+    const QByteArray target = throughALink ? (folder.path() + "/target").toUtf8() : path;
+    int socketFd = -1;
+    if (kind == "file") WriteFile(QString::fromUtf8(target), "8\r\n5\r\n3\r\n20\r\n");
+    if (kind == "FIFO") QCOMPARE(mkfifo(target.constData(), 0600), 0);
+    if (kind == "folder") QCOMPARE(mkdir(target.constData(), 0700), 0);
+    if (kind == "socket") QVERIFY((socketFd = BindSocket(target)) >= 0);
+    if (kind == "character device") {
+        // A node of its own, numbered as /dev/null: as root the save could replace it.
+        if (mknod(target.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) QSKIP("making a device node needs root");
+    }
+    if (throughALink) QCOMPARE(symlink("target", path.constData()), 0);
+    // In a child with a deadline: opening a FIFO or a device could block.
+    const TStringList lines = DefaultLines();
+    const int outcome = RunInChild([&] { return SaveOutcomeOf(lines, path.toStdString()); }, 5000);
+    if (socketFd >= 0) close(socketFd);
+    QCOMPARE(outcome, int(saved ? kSaved : kCreateError));
+    QCOMPARE(KindOf(target), saved ? QString("file") : kind);
+    if (throughALink) QCOMPARE(KindOf(path), QString("link"));
+    if (saved) QCOMPARE(ReadFile(QString::fromUtf8(target)), QByteArray("6\r\n7\r\n10\r\n50\r\n"));
+    if (kind == "file" && !saved) QCOMPARE(ReadFile(QString::fromUtf8(target)), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
+    QStringList expected{"paramètres.txt"};
+    if (throughALink) expected << "target";
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+}
+
+void TestSettingsFile::nextSaveRemovesStrayTemporaries() {
+    // What saves killed before their rename left: temporary files of the file's own pattern.
+    // Beside them, names a save never gives, and things no save leaves, all to be kept.
+    QTemporaryDir folder;
+    const QString dir = folder.path();
+    const QString path = dir + "/paramètres.txt";
+    WriteFile(path, "8\r\n5\r\n3\r\n20\r\n");
+    WriteFile(dir + "/paramètres.txt.Ab3dEf", "6\r\n7\r\n1");
+    WriteFile(dir + "/paramètres.txt.zzzzzz", "");
+    const QStringList kept{"autre.txt.Ab3dEf", "paramètres.txt.Ab3dE", "paramètres.txt.Ab3dEfg", "paramètres.txt.Ab-dEf",
+                           "paramètres.txt.bAk.up", "paramètres.txtxAb3dEf", "paramètres.txt.Held00"};
+    for (const QString& name : kept) WriteFile(dir + "/" + name, "x");
+    QVERIFY(QDir().mkdir(dir + "/paramètres.txt.Folder"));
+    QVERIFY(QFile::link(dir + "/autre.txt.Ab3dEf", dir + "/paramètres.txt.Link00"));
+    QVERIFY(QFile::link(dir + "/paramètres.txt.Ab3dEf", dir + "/paramètres.txt.Other1"));  // removing it must not matter
+    QCOMPARE(link((dir + "/autre.txt.Ab3dEf").toUtf8().constData(), (dir + "/paramètres.txt.Twice0").toUtf8().constData()), 0);
+    // A save in progress elsewhere holds the lock on its temporary file.
+    const int held = open((dir + "/paramètres.txt.Held00").toUtf8().constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    QCOMPARE(flock(held, LOCK_EX), 0);
+    DefaultLines().SaveToFile(path.toStdString());
+    close(held);
+    QCOMPARE(ReadFile(path), QByteArray("6\r\n7\r\n10\r\n50\r\n"));
+    QStringList expected = kept;
+    expected << "paramètres.txt" << "paramètres.txt.Folder" << "paramètres.txt.Link00" << "paramètres.txt.Other1"
+             << "paramètres.txt.Twice0";
+    expected.sort();
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+}
+
+void TestSettingsFile::temporaryNames_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("temporary");
+    QTest::newRow("letters") << QByteArray("paramètres.txt.AbcXyz") << true;
+    QTest::newRow("digits") << QByteArray("paramètres.txt.012345") << true;
+    QTest::newRow("the file itself") << QByteArray("paramètres.txt") << false;
+    QTest::newRow("five") << QByteArray("paramètres.txt.Abcde") << false;
+    QTest::newRow("seven") << QByteArray("paramètres.txt.Abcdefg") << false;
+    QTest::newRow("no full stop") << QByteArray("paramètres.txtAAbcdef") << false;
+    QTest::newRow("a symbol") << QByteArray("paramètres.txt.Abc_ef") << false;
+    QTest::newRow("a byte past ASCII") << QByteArray("paramètres.txt.Abc\xE9" "ef") << false;
+    QTest::newRow("another file") << QByteArray("paramètres.tx.Abcdef") << false;
+}
+
+void TestSettingsFile::temporaryNames() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, temporary);
+    QCOMPARE(IsTemporaryName(name.toStdString(), "paramètres.txt"), temporary);
+}
+
+void TestSettingsFile::configFolderKeepsTheSystemsBytes_data() {
+    // XDG_CONFIG_HOME and HOME (a null value: not set), and the folder expected; "~" stands
+    // for the account's home folder from the password database.
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray latin1 = "/tmp/caf\xE9";
+    QTest::newRow("config folder in Latin-1") << latin1 << QByteArray("/home/x") << latin1;
+    QTest::newRow("home in Latin-1") << QByteArray() << latin1 << latin1 + "/.config";
+    QTest::newRow("relative config folder, home in Latin-1") << QByteArray("rel") << latin1 << latin1 + "/.config";
+    QTest::newRow("relative home") << QByteArray() << QByteArray("relative/home") << QByteArray("~/.config");
+    QTest::newRow("relative home, relative config folder") << QByteArray("rel") << QByteArray("rel") << QByteArray("~/.config");
+    QTest::newRow("empty home") << QByteArray("") << QByteArray("") << QByteArray("~/.config");
+    QTest::newRow("no home") << QByteArray() << QByteArray() << QByteArray("~/.config");
+    QTest::newRow("trailing separator") << QByteArray("/tmp/conf/") << QByteArray() << QByteArray("/tmp/conf");
+    QTest::newRow("home at the root") << QByteArray() << QByteArray("/") << QByteArray("/.config");
+}
+
+void TestSettingsFile::configFolderKeepsTheSystemsBytes() {
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, expected);
+    const QByteArray account = AccountHome();
+    if (expected.startsWith('~')) expected = (account == "/" ? QByteArray() : account) + expected.mid(1);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    };
+    set("XDG_CONFIG_HOME", configHome);
+    set("HOME", home);
+    const QByteArray got = QByteArray::fromStdString(GetProgramFilesDir());
+    set("HOME", oldHome.isEmpty() ? QByteArray() : oldHome);
+    set("XDG_CONFIG_HOME", oldConfig.isEmpty() ? QByteArray() : oldConfig);
+    QCOMPARE(got, expected);
+}
+
+void TestSettingsFile::settingsSavedAndReadUnderANonUtf8Folder() {
+    // The folder's name ends in the Latin-1 byte 0xE9: the data folder is made under that very
+    // name, and the settings saved and read there.
+    const QByteArray base = dir_.path().toUtf8() + "/caf\xE9";
+    QCOMPARE(mkdir(base.constData(), 0700), 0);
+    qputenv("XDG_CONFIG_HOME", base);
+    const std::string path = MakeSettingsPath();
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(QByteArray::fromStdString(path), base + "/Kerlin'Soft/Pivro/paramètres.txt");
+    QCOMPARE(KindOf(base + "/Kerlin'Soft/Pivro"), QString("folder"));
+    TStringList lines;
+    lines.Add("8");
+    lines.Add("5");
+    lines.Add("3");
+    lines.Add("20");
+    lines.SaveToFile(path);
+    QCOMPARE(KindOf(QByteArray::fromStdString(path)), QString("file"));
+    TStringList read;
+    QCOMPARE(ReadSettingsFile(read, path), (GameParameters{8, 5, 3, 20}));
 }
 
 void TestSettingsFile::fullFileSystemKeepsTheOldFile() {

@@ -1,4 +1,5 @@
 // The executable: start-up and the event loop, with the word lists built into it.
+#include "platform/Process.h"
 #include "platform/Streams.h"
 #include "windows/Project1.h"
 
@@ -7,6 +8,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    pivro::OpenStandardStreams();  // before anything opens a file or a connection
+    pivro::IgnoreWriteFailureSignals();
     pivro::StartupMark("main");
     QApplication app(argc, argv);
     pivro::StartupMark("application");
