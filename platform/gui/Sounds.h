@@ -5,8 +5,9 @@
 
 namespace pivro {
 
-// Starts the sound and returns at once; falls back to the plain beep when the sound
-// system cannot play it. NoticeSound::None plays nothing.
+// Hands the sound to a player thread and returns at once, whatever the sound device does; the
+// plain beep stands in when the sound system cannot play it. While a sound device holds the
+// player, sounds beyond a few waiting are dropped. NoticeSound::None plays nothing.
 void PlayNoticeSound(NoticeSound sound);
 
 } // namespace pivro
