@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace pivro {
 namespace {
 
 constexpr int kLastItem = 4;       // items "5" to "9"
 constexpr int kSliderMax = 100;
+constexpr std::string_view kLineEnd = "\r\n";
 
 std::optional<std::int32_t> LineValue(const TStringList& lines, int index) {
     if (index >= lines.Count()) return std::nullopt;
@@ -33,6 +35,23 @@ DialogFields DialogFieldsFromLines(const TStringList& lines) {
     if (lines.Count() > 2) fields.QuestionCount = lines[2];
     if (const auto difficulty = LineValue(lines, 3)) fields.Difficulty = std::clamp(*difficulty, 0, kSliderMax);
     return fields;
+}
+
+DialogRefusal LinesFromDialogFields(const DialogFields& fields, TStringList& lines) {
+    lines.Clear();
+    if (fields.ColumnIndex == -1) return DialogRefusal::NoColumnCount;
+    lines.Add(std::to_string(fields.ColumnIndex + 5));
+    if (fields.RowIndex == -1) return DialogRefusal::NoRowCount;
+    lines.Add(std::to_string(fields.RowIndex + 5));
+    const auto count = TryStrToInt(fields.QuestionCount);
+    const std::string difficulty = std::to_string(fields.Difficulty);
+    const std::size_t fileSize = lines[0].size() + lines[1].size() + fields.QuestionCount.size() + difficulty.size() +
+                                 4 * kLineEnd.size();
+    if (!count || *count < 1 || *count > 100 || fileSize > TStringList::kMaxFileBytes)
+        return DialogRefusal::BadQuestionCount;
+    lines.Add(fields.QuestionCount);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
+    lines.Add(difficulty);
+    return DialogRefusal::None;
 }
 
 DialogFields ReadDialogFields(TStringList& lines, const std::string& path) {

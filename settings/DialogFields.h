@@ -26,6 +26,16 @@ int ItemIndexForValue(std::int32_t value);
 // the fourth are ignored.
 DialogFields DialogFieldsFromLines(const TStringList& lines);
 
+// Why OK refuses the controls' values, in the order it checks them.
+enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount };
+
+// What OK makes of the controls' values, without the widgets: lines is cleared, then gets line
+// 1 once the column count is checked, line 2 once the row count is, then lines 3 (the count
+// exactly as typed) and 4; the first refusal ends it. A question count is accepted when
+// StrToInt reads it as 1..100 and the four lines, saved, make a file the reader still reads
+// (at most TStringList::kMaxFileBytes): whatever OK saves, the next game reads back.
+DialogRefusal LinesFromDialogFields(const DialogFields& fields, TStringList& lines);
+
 // Loads the file into lines and maps it; a file that cannot be read gives every fallback.
 DialogFields ReadDialogFields(TStringList& lines, const std::string& path);
 

@@ -2,6 +2,8 @@
 #include "game/headless/RecordingNotices.h"
 #include "platform/StringList.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Text.h"
+#include "settings/SettingsFile.h"
 #include "support/ModalDriver.h"
 #include "windows/Controls.h"
 #include "windows/Unit3.h"
@@ -106,6 +108,11 @@ private slots:
     void unwritableFolderReportsAndCloses();
     void writeThatFailsMidwayReportsAndKeepsTheFile();
     void countFieldTakesMoreThan32767Characters();
+    void whatOkSavesTheNextGameReads_data();
+    void whatOkSavesTheNextGameReads();
+    void countLineShownAsWindows1252_data();
+    void countLineShownAsWindows1252();
+    void everySingleByteComesBackUnchanged();
     void controlsClamp();
     void sliderKeysAndLabel();
     void enterPressesOnlyTheFocusedButton_data();
@@ -329,6 +336,78 @@ void TestSettingsDialog::countFieldTakesMoreThan32767Characters() {
     QCOMPARE(d.form.Edit1->text().size(), 40002);
     QVERIFY(d.PressOk());  // leading zeros: twelve
     QCOMPARE(d.File().size(), qsizetype(6 + 40002 + 2 + 4));
+}
+
+void TestSettingsDialog::whatOkSavesTheNextGameReads_data() {
+    // Counts padded before twelve: leading zeros or blanks. With "8", "5" and "35", a count of n
+    // characters makes a file of n + 12 bytes; the reader reads at most 64 KiB.
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<char>("pad");
+    QTest::addColumn<bool>("accepted");
+    const int largest = 64 * 1024 - 12 - 2;  // "12" after the padding
+    QTest::newRow("70,000 characters of leading zeros") << 70000 - 2 << '0' << false;
+    QTest::newRow("largest file the reader reads") << largest << '0' << true;
+    QTest::newRow("one byte past it") << largest + 1 << '0' << false;
+    QTest::newRow("blanks, one byte past it") << largest + 1 << ' ' << false;
+    QTest::newRow("blanks, largest") << largest << ' ' << true;
+}
+
+void TestSettingsDialog::whatOkSavesTheNextGameReads() {
+    // Either OK writes a file from which the next game reads the four values the player chose,
+    // or it refuses the count, writes nothing and keeps the dialog open.
+    QFETCH(int, padding);
+    QFETCH(char, pad);
+    QFETCH(bool, accepted);
+    Dialog d;
+    const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
+    d.Write(old);
+    d.form.FormShow();
+    d.form.RadioGroup4->SetItemIndex(3);
+    d.form.RadioGroup5->SetItemIndex(0);
+    d.form.TrackBar1->SetPosition(35);
+    const QString count = QString(padding, QLatin1Char(pad)) + "12";
+    d.form.Edit1->setText(count);
+    QCOMPARE(d.PressOk(), accepted);
+    TStringList lines;
+    const GameParameters next = ReadSettingsFile(lines, d.path);
+    if (accepted) {
+        QVERIFY(d.notices.shown.empty());
+        QCOMPARE(d.File(), "8\r\n5\r\n" + count.toLatin1() + "\r\n35\r\n");
+        QCOMPARE(next, (GameParameters{8, 5, 12, 35}));
+    } else {
+        QCOMPARE(d.Texts(), QStringList{kCount});
+        QCOMPARE(d.File(), old);
+        QCOMPARE(next, (GameParameters{6, 7, 10, 50}));
+        QCOMPARE(d.form.Edit1->text(), count);  // the entry stays as it was
+    }
+}
+
+void TestSettingsDialog::countLineShownAsWindows1252_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("euro") << QByteArray("\x80") << QString(QChar(0x20AC));
+    QTest::newRow("OE ligature, both cases") << QByteArray("\x8C\x9C") << QString(QChar(0x0152)) + QChar(0x0153);
+    QTest::newRow("quotes and ellipsis") << QByteArray("\x91\x92\x85") << QString(QChar(0x2018)) + QChar(0x2019) + QChar(0x2026);
+    QTest::newRow("Y with diaeresis") << QByteArray("\x9F") << QString(QChar(0x0178));
+    QTest::newRow("a byte Windows-1252 leaves out") << QByteArray("\x81") << QString(QChar(0x0081));
+    QTest::newRow("Latin-1 letters") << QByteArray("\xE9\xE8") << QString::fromUtf8("éè");
+}
+
+void TestSettingsDialog::countLineShownAsWindows1252() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+    Dialog d;
+    d.Write("6\r\n7\r\n" + line + "\r\n50\r\n");
+    d.form.FormShow();
+    QCOMPARE(d.form.Edit1->text(), shown);
+}
+
+void TestSettingsDialog::everySingleByteComesBackUnchanged() {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    QCOMPARE(QByteArray::fromStdString(ToSingleByte(FromSingleByte(all))), QByteArray::fromStdString(all));
+    QCOMPARE(ToSingleByte(QString(QChar(0x20AC)) + QChar(0x0153)), std::string("\x80\x9C"));
+    QCOMPARE(ToSingleByte(QString(QChar(0x0100)) + QChar(0x3042)), std::string("??"));  // not in Windows-1252
 }
 
 void TestSettingsDialog::controlsClamp() {

@@ -9,7 +9,6 @@
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
 #include "settings/DialogFields.h"
-#include "settings/StrToInt.h"
 #include "windows/Controls.h"
 #include "windows/Unit3.h"
 
@@ -116,25 +115,21 @@ void TForm6::TrackBar1Change() {
 }
 
 void TForm6::Button1Click() {
-    lines_.Clear();
-    if (RadioGroup4->ItemIndex() == -1) {
+    const DialogFields fields{RadioGroup4->ItemIndex(), RadioGroup5->ItemIndex(), ToSingleByte(Edit1->text()),
+                              TrackBar1->Position()};
+    switch (LinesFromDialogFields(fields, lines_)) {
+    case DialogRefusal::NoColumnCount:
         notices_.ShowError("Vous n'avez pas coché de nombre de colonnes !", false, true);
         return;
-    }
-    lines_.Add(std::to_string(RadioGroup4->ItemIndex() + 5));
-    if (RadioGroup5->ItemIndex() == -1) {
+    case DialogRefusal::NoRowCount:
         notices_.ShowError("Vous n'avez pas coché de nombre de lignes !", false, true);
         return;
-    }
-    lines_.Add(std::to_string(RadioGroup5->ItemIndex() + 5));
-    const std::string count = ToSingleByte(Edit1->text());
-    const auto value = TryStrToInt(count);
-    if (!value || *value < 1 || *value > 100) {
+    case DialogRefusal::BadQuestionCount:
         notices_.ShowError("Le nombre de question doit être un nombre entre 1 et 100 !", false, true);
         return;
+    case DialogRefusal::None:
+        break;
     }
-    lines_.Add(count);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
-    lines_.Add(std::to_string(TrackBar1->Position()));
     try {
         lines_.SaveToFile(path_);
     } catch (const Exception&) {

@@ -7,9 +7,10 @@
 
 namespace pivro {
 
-// Game text (proposals, board letters): single bytes, Latin-1 for the letters that matter.
+// Single-byte text (proposals, board letters, the settings file's lines) is Windows-1252; every
+// byte comes back unchanged through ToSingleByte.
 QString FromSingleByte(std::string_view text);
-// Characters outside Latin-1 become '?': the input filter lets only A..Z through anyway.
+// Characters that Windows-1252 lacks become '?'.
 std::string ToSingleByte(const QString& text);
 // Messages and labels: UTF-8 literals in the source.
 inline QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
