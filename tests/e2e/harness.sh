@@ -80,10 +80,15 @@ start_x() {
     wait_no_window pivro-wm-probe
 }
 
-start_pivro() {
+# The program's folders, fresh for the scenario (start_pivro sets them up itself).
+pivro_environment() {
     export XDG_CONFIG_HOME="$E2E_DIR/config" HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run"
     mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+start_pivro() {
+    pivro_environment
     # A real window on the X server, whatever platform the unit tests use.
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${PIVRO_SCALE:-1} "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
     APP_PID=$!

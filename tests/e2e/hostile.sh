@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Helpers for the scenarios that start the program in a hostile environment (closed standard
+# descriptors, a file-size limit, a sound device that blocks). Sourced after harness.sh.
+
+# The visible window of this title that is not one of those given; prints its id.
+wait_other_window() {
+    local title=$1 id known
+    shift
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            known=""
+            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
+            [ -z "$known" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.05
+    done
+    fail "no window \"$title\" besides the program's own"
+}
+
+# Waits until a window is no longer shown.
+wait_unmapped() {
+    for _ in $(seq 100); do xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0; sleep 0.05; done
+    fail "$2 still open"
+}
+
+# In the game window: a proposal of the wrong length. Its error notice (with the error sound)
+# must open and close with Enter, each time: the program answers whatever the sound does.
+wrong_proposal() {
+    local main=$1 game=$2 what=$3 notice
+    xdotool windowactivate --sync "$game" 2>/dev/null || true
+    xdotool type --delay 30 "abc"
+    xdotool key Return
+    notice=$(wait_other_window Erreur "$main" "$game")
+    echo "$what: the error notice opened"
+    sleep 0.2
+    xdotool windowactivate --sync "$notice" 2>/dev/null || true
+    xdotool key Return
+    wait_unmapped "$notice" "the notice ($what)"
+}
+
+# Plays one game of wrong proposals, then closes both windows: the program must end by itself.
+wrong_proposals_then_quit() {
+    local main game
+    main=$(wait_window Pivro 443x394)
+    click_start "$main"
+    game=$(wait_window Pivro 815x637)
+    sleep 0.3
+    for n in 1 2 3; do wrong_proposal "$main" "$game" "proposal $n"; done
+    close_window "$game"
+    wait_no_window Pivro 815x637
+    close_window "$main"
+    wait_exit 5
+}
