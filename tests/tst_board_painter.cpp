@@ -3,8 +3,10 @@
 #include "windows/BoardGeometry.h"
 #include <QDir>
 #include "windows/BoardPainter.h"
+#include "support/GridRuns.h"
 
 #include <QtTest>
+#include <cmath>
 
 using namespace pivro;
 using namespace pivro::BoardColours;
@@ -53,6 +55,9 @@ private slots:
     void arrowWhiteIsNotDrawn();
     void cellsOutsideTheBoardAreIgnored();
     void doubleScaleKeepsTheDesignPixels();
+    void everyGridLineHasOneWidthAtAnyScale_data();
+    void everyGridLineHasOneWidthAtAnyScale();
+    void lettersAndDiscsAreDrawnAtTheScreensResolution();
     void tinyWindowsDrawWithoutFailing_data();
     void tinyWindowsDrawWithoutFailing();
     void keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges_data();
@@ -235,6 +240,82 @@ void TestBoardPainter::doubleScaleKeepsTheDesignPixels() {
                 QFAIL(qPrintable(QString("device pixel %1,%2 differs").arg(x).arg(y)));
             }
         }
+}
+
+void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("line");
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("1.25") << 1.25 << 1;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("1.75") << 1.75 << 2;
+    QTest::newRow("2") << 2.0 << 2;
+}
+
+// At any ratio every cell has one size, the design's cell times the ratio rounded, and every
+// line one width; the board keeps its place, the design's times the ratio.
+void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale() {
+    QFETCH(double, scale);
+    QFETCH(int, line);
+    Board b;
+    const QSize pixels(qRound(800 * scale), qRound(600 * scale));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(kUnpainted);
+    PaintBoard(image, b.params, b.state, {b.arrow, b.tile}, Qt::black, scale);
+    QCOMPARE(image.size(), pixels);
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const int c = qRound(g.c * scale);
+    // Through the middle of the third row and of the third column: empty cells.
+    const auto across = GridRuns(image, {0, qRound((g.T + 2.5 * g.c) * scale)}, {1, 0});
+    QVERIFY2(IsGrid(across, 6, c, line), qPrintable("across a row: " + Describe(across)));
+    const auto down = GridRuns(image, {qRound((g.L + 2.5 * g.c) * scale), 0}, {0, 1});
+    QVERIFY2(IsGrid(down, 7, c, line), qPrintable("down a column: " + Describe(down)));
+    QVERIFY(std::abs(across.front().start + 3 * c - (g.L + g.R) / 2.0 * scale) <= 1);
+    QVERIFY(std::abs(down.front().start + 3.5 * c - (g.T + g.B) / 2.0 * scale) <= 1);
+}
+
+// At a ratio of 1.5 a letter is half as tall again as at 1 and centred in its cell, and a
+// disc fills its cell inside the lines: both drawn for the screen's pixels, not enlarged.
+void TestBoardPainter::lettersAndDiscsAreDrawnAtTheScreensResolution() {
+    const double scale = 1.5;
+    Board b;
+    b.state.CellMarks[2][0] = mkMisplaced;
+    const auto glyph = [&](double s) {
+        const QSize pixels(qRound(800 * s), qRound(600 * s));
+        QImage with(pixels, QImage::Format_RGB32), without(pixels, QImage::Format_RGB32);
+        b.state.CellLetters[3][1] = 'W';
+        PaintBoard(with, b.params, b.state, {b.arrow, b.tile}, Qt::black, s);
+        b.state.CellLetters[3][1] = ' ';
+        PaintBoard(without, b.params, b.state, {b.arrow, b.tile}, Qt::black, s);
+        QRect box;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        return std::pair{box, with};
+    };
+    const QRect single = glyph(1).first;
+    const auto [box, image] = glyph(scale);
+    const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
+    const int c = qRound(g.c * scale), w = 2;
+    QVERIFY2(std::abs(box.height() - single.height() * scale) <= 2,
+             qPrintable(QString("letter %1 px high, %2 at a ratio of 1").arg(box.height()).arg(single.height())));
+    // The board's corner, from the lines across the first row, through the disc's middle.
+    const int top = GridRuns(image, {qRound((g.L + 0.5 * g.c) * scale), 0}, {0, 1}).front().start;
+    const int middle = top + c / 2;
+    const auto across = GridRuns(image, {0, middle}, {1, 0});
+    QVERIFY(across.size() > 6);
+    const int left = across.front().start;
+    // Column 4, row 2: as much room left of the letter as right of it, within a few pixels.
+    const int inside = left + 3 * c + w, insideRight = left + 4 * c - 1;
+    QVERIFY2(std::abs((box.left() - inside) - (insideRight - box.right())) <= 3, "letter off its cell's middle");
+    QVERIFY(box.top() > top + c && box.bottom() < top + 2 * c);
+    // The disc of column 3, row 1, across its middle: yellow from its left line on, ending a
+    // line's width before the next line (the design's disc leaves one pixel there).
+    QCOMPARE(across[5].kind, GridRun::Other);
+    QCOMPARE(across[5].length, c - 2 * w);
+    QCOMPARE(across[6].kind, GridRun::Cell);
+    QCOMPARE(across[6].length, w);
+    for (int x = across[5].start; x < across[5].start + across[5].length; ++x) QCOMPARE(image.pixel(x, middle), kYellow);
 }
 
 void TestBoardPainter::tinyWindowsDrawWithoutFailing_data() {

@@ -6,12 +6,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace pivro {
 namespace {
 
 using namespace BoardColours;
+
+// A screen ratio this close to a whole number is taken as that number.
+constexpr double kWholeRatio = 0.01;
 
 // The letters' face, and the largest pixel size whose full character cell (ascent + descent)
 // is at most the given height. Measured once per height.
@@ -33,86 +37,100 @@ QFont LetterFont(int cellHeight) {
     return font;
 }
 
-// The picture in device pixels: every coordinate of the design (in its own pixels) times the
-// scale, so that on a high-density screen lines stay one design pixel thick and letters are
-// drawn at full resolution instead of being enlarged afterwards.
-struct Canvas {
-    QImage& image;
-    int s;
+// The board in device pixels. At a whole ratio every design pixel becomes a block of
+// ratio × ratio device pixels. At any other ratio a cell is the whole number of device pixels
+// nearest to its side times the ratio, the same for every cell, and the board keeps its
+// centre: scaling the design's coordinates one by one would make lines and cells alternate
+// in width. Lines are as wide as the ratio, rounded, and never thinner than one pixel.
+struct DeviceBoard {
+    int c;           // side of a cell
+    int L, R, T, B;  // board edges
+    int line;        // width of a line of the grid
+    int fontHeight;  // letters' full character-cell height
+    Rect arrow;
 
-    void Rectangle(int l, int t, int r, int b, QRgb pen, QRgb brush) const {
-        if (s == 1) return RasterRectangle(image, l, t, r, b, pen, brush);
-        if (r <= l || b <= t) return;
-        RasterRectangle(image, l * s, t * s, r * s, b * s, brush, brush);
-        Band(l, t, r, t + 1, pen);
-        Band(l, b - 1, r, b, pen);
-        Band(l, t, l + 1, b, pen);
-        Band(r - 1, t, r, b, pen);
-    }
-    // Lines of the grid are horizontal or vertical.
-    void Line(int x0, int y0, int x1, int y1, QRgb pen) const {
-        if (s == 1) return RasterLine(image, x0, y0, x1, y1, pen);
-        if (y0 == y1) Band(std::min(x0, x1 + 1), y0, std::max(x0 + 1, x1), y0 + 1, pen);
-        else Band(x0, std::min(y0, y1 + 1), x0 + 1, std::max(y0 + 1, y1), pen);
-    }
-    void FloodFill(int x, int y, QRgb border, QRgb brush) const {
-        RasterFloodFill(image, x * s + s / 2, y * s + s / 2, border, brush);
-    }
-    void Ellipse(int l, int t, int r, int b, QRgb pen, QRgb brush) const {
-        RasterEllipse(image, l * s, t * s, r * s, b * s, pen, brush);
-    }
-    void Stretch(const QImage& source, const Rect& to, QRgb transparent) const {
-        RasterStretchTransparent(image, source, to.left * s, to.top * s, to.right * s, to.bottom * s, transparent);
-    }
-
-private:
-    void Band(int l, int t, int r, int b, QRgb colour) const {
-        if (r > l && b > t) RasterRectangle(image, l * s, t * s, r * s, b * s, colour, colour);
+    DeviceBoard(const BoardGeometry& g, int n, int r, int currentRow, double s)
+        : c(static_cast<int>(std::lround(g.c * s))),
+          L(static_cast<int>(std::lround(((g.L + g.R) * s - n * c) / 2))),
+          R(L + n * c),
+          T(static_cast<int>(std::lround(((g.T + g.B) * s - r * c) / 2))),
+          B(T + r * c),
+          line(std::max(1, static_cast<int>(std::lround(s)))),
+          fontHeight(static_cast<int>(std::lround(g.fontHeight * s))) {
+        const int inset = static_cast<int>(std::lround(g.g * s));
+        arrow = {L - c, T + currentRow * c + inset, L, T + (currentRow + 1) * c - inset};
     }
 };
 
-void PaintTiles(const Canvas& canvas, const QImage& source, const BoardGeometry& g) {
-    QImage& image = canvas.image;
+// A filled band from left..right-1 and top..bottom-1.
+void Band(QImage& image, int l, int t, int r, int b, QRgb colour) {
+    if (r > l && b > t) RasterRectangle(image, l, t, r, b, colour, colour);
+}
+
+void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g, double scale) {
     // The tile is a palette picture; converted once here rather than at each of its copies.
     const QImage tile = source.format() == image.format() ? source : source.convertToFormat(image.format());
-    QPainter p(&image);
-    p.scale(canvas.s, canvas.s);  // each tile pixel becomes a block: no smoothing
     const int bw = tile.width(), bh = tile.height();
-    for (int i = 0; i <= g.tx; ++i)
-        for (int j = 0; j <= g.ty; ++j) p.drawImage(bw * i, bh * j, tile);
+    const auto lay = [&](QPainter& p) {
+        for (int i = 0; i <= g.tx; ++i)
+            for (int j = 0; j <= g.ty; ++j) p.drawImage(bw * i, bh * j, tile);
+    };
+    const int whole = static_cast<int>(std::lround(scale));
+    QPainter p(&image);
+    if (std::abs(scale - whole) < kWholeRatio) {
+        p.scale(whole, whole);  // each tile pixel becomes a block: no smoothing
+        lay(p);
+        return;
+    }
+    // At other ratios the tiles are laid at the design's size and the whole texture enlarged
+    // once, smoothly: tiles enlarged one by one would show seams where they meet.
+    QImage design(static_cast<int>(std::lround(image.width() / scale)), static_cast<int>(std::lround(image.height() / scale)),
+                  image.format());
+    {
+        QPainter d(&design);
+        lay(d);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(image.rect(), design);
 }
 
-void PaintGrid(const Canvas& canvas, const GameParameters& params, const BoardGeometry& g) {
-    canvas.Rectangle(g.L, g.T, g.R, g.B, kBlack, kSkyBlue);
-    for (int k = 0; k <= params.RowCount; ++k) canvas.Line(g.L, g.T + k * g.c, g.R, g.T + k * g.c, kBlack);
-    for (int k = 0; k <= params.WordLength; ++k) canvas.Line(g.L + k * g.c, g.T, g.L + k * g.c, g.B, kBlack);
+void PaintGrid(QImage& image, const GameParameters& params, const DeviceBoard& d) {
+    // The board's outline and its lines; the outline's right and bottom edges lie inside the
+    // last lines, which makes those edges two lines thick.
+    const int w = d.line;
+    Band(image, d.L, d.T, d.R, d.B, kSkyBlue);
+    Band(image, d.L, d.T, d.R, d.T + w, kBlack);
+    Band(image, d.L, d.B - w, d.R, d.B, kBlack);
+    Band(image, d.L, d.T, d.L + w, d.B, kBlack);
+    Band(image, d.R - w, d.T, d.R, d.B, kBlack);
+    for (int k = 0; k <= params.RowCount; ++k) Band(image, d.L, d.T + k * d.c, d.R, d.T + k * d.c + w, kBlack);
+    for (int k = 0; k <= params.WordLength; ++k) Band(image, d.L + k * d.c, d.T, d.L + k * d.c + w, d.B, kBlack);
 }
 
-void PaintCells(const Canvas& canvas, const GameParameters& params, const GameState& state, const BoardGeometry& g, QColor letterColour) {
-    const int c = g.c;
-    const int s = canvas.s;
-    const bool letters = g.fontHeight > 0;
-    QPainter p(&canvas.image);
+void PaintCells(QImage& image, const GameParameters& params, const GameState& state, const DeviceBoard& d, QColor letterColour) {
+    const int c = d.c, w = d.line;
+    const bool letters = d.fontHeight > 0;
+    QPainter p(&image);
     QFontMetrics metrics(p.font());
     if (letters) {
-        p.setFont(LetterFont(g.fontHeight * s));
+        p.setFont(LetterFont(d.fontHeight));
         metrics = QFontMetrics(p.font());
         p.setPen(letterColour);
     }
     for (int u = 1; u <= params.WordLength; ++u) {
         for (int v = 1; v <= params.RowCount; ++v) {
-            const int x0 = g.L + (u - 1) * c, y0 = g.T + (v - 1) * c;
+            const int x0 = d.L + (u - 1) * c, y0 = d.T + (v - 1) * c;
             const std::int32_t m = state.CellMarks[u - 1][v - 1];
             if (m == mkWellPlaced) {
-                canvas.FloodFill(Nearest(g.L + c * (u - 0.5)), Nearest(g.T + c * (v - 0.5)), kBlack, kRed);
+                RasterFloodFill(image, x0 + c / 2, y0 + c / 2, kBlack, kRed);  // the middle, inside the lines
             } else if (m == mkMisplaced) {
-                canvas.Ellipse(x0 + 1, y0 + 1, x0 + c - 1, y0 + c - 1, kYellow, kYellow);
+                RasterEllipse(image, x0 + w, y0 + w, x0 + c - w, y0 + c - w, kYellow, kYellow);
             }
             const char ch = state.CellLetters[u - 1][v - 1];
             if (!letters || ch == ' ') continue;  // a space paints nothing
             const QString text = QString(QChar::fromLatin1(ch));
             const int tw = metrics.horizontalAdvance(text), th = metrics.ascent() + metrics.descent();
-            p.drawText(x0 * s + Half(c * s - tw), y0 * s + Half(c * s - th) + metrics.ascent(), text);
+            p.drawText(x0 + Half(c - tw), y0 + Half(c - th) + metrics.ascent(), text);
         }
     }
 }
@@ -120,23 +138,24 @@ void PaintCells(const Canvas& canvas, const GameParameters& params, const GameSt
 } // namespace
 
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
-                QColor letterColour, int scale) {
-    const Canvas canvas{image, std::max(scale, 1)};
-    const BoardGeometry g = ComputeBoardGeometry(image.width() / canvas.s, image.height() / canvas.s, params.WordLength, params.RowCount,
-                                                 state.CurrentRow, bitmaps.arrowProportions.width(),
-                                                 bitmaps.arrowProportions.height(), bitmaps.background.width(),
-                                                 bitmaps.background.height());
-    PaintTiles(canvas, bitmaps.background, g);
+                QColor letterColour, double scale) {
+    scale = std::max(scale, 1.0);
+    const int W = static_cast<int>(std::lround(image.width() / scale)), H = static_cast<int>(std::lround(image.height() / scale));
+    const BoardGeometry g = ComputeBoardGeometry(W, H, params.WordLength, params.RowCount, state.CurrentRow,
+                                                 bitmaps.arrowProportions.width(), bitmaps.arrowProportions.height(),
+                                                 bitmaps.background.width(), bitmaps.background.height());
+    PaintTiles(image, bitmaps.background, g, scale);
     // Below a cell of a few pixels there is no board to speak of: the tiles alone are drawn.
     if (g.c < 3) return;
-    PaintGrid(canvas, params, g);
-    PaintCells(canvas, params, state, g, letterColour);
+    const DeviceBoard d(g, params.WordLength, params.RowCount, state.CurrentRow, scale);
+    PaintGrid(image, params, d);
+    PaintCells(image, params, state, d, letterColour);
     const QRgb transparent = bitmaps.arrow.pixel(0, bitmaps.arrow.height() - 1);
-    canvas.Stretch(bitmaps.arrow, g.arrow, transparent);
+    RasterStretchTransparent(image, bitmaps.arrow, d.arrow.left, d.arrow.top, d.arrow.right, d.arrow.bottom, transparent);
 }
 
 const QImage& BoardPicture::Update(const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
-                                   QSize pixels, int scale, QColor letterColour) {
+                                   QSize pixels, double scale, QColor letterColour) {
     Inputs inputs{params.WordLength, params.RowCount, state.CurrentRow, state.CellLetters, state.CellMarks,
                   pixels, scale, letterColour.rgba(), bitmaps.arrow.cacheKey(), bitmaps.background.cacheKey(),
                   bitmaps.arrowProportions};

@@ -25,10 +25,14 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 } // namespace BoardColours
 
 // Paints the whole picture onto image (Format_RGB32), whose size is the client size times
-// scale: the design's geometry works in client pixels, each drawn as scale × scale device
-// pixels. letterColour is the window-text colour.
+// scale, the screen's device pixel ratio, rounded to whole pixels: the design's geometry
+// works in client pixels and the picture is drawn at the screen's resolution. At a whole
+// ratio each design pixel of the tiles and the grid is a block of scale × scale device
+// pixels; at any ratio every line of the grid has one width and every cell one size, and
+// letters, discs and the arrow are drawn at full resolution. letterColour is the design's
+// window-text colour.
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
-                QColor letterColour = Qt::black, int scale = 1);
+                QColor letterColour = Qt::black, double scale = 1);
 
 // The board picture kept from one paint to the next, drawn again only when something it
 // shows has changed: the cells, the arrow's row, the board's size in cells, the picture's
@@ -39,7 +43,7 @@ public:
     // The picture for these inputs: pixels is the client size times the screen's scale,
     // drawn with PaintBoard's scale; without bitmaps (none loaded) it is white.
     const QImage& Update(const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
-                         QSize pixels, int scale, QColor letterColour);
+                         QSize pixels, double scale, QColor letterColour);
     const QImage& Image() const { return image_; }
     // How many times the picture has been drawn, for tests and measurements.
     int Renders() const { return renders_; }
@@ -52,7 +56,7 @@ private:
         decltype(GameState::CellLetters) letters;
         decltype(GameState::CellMarks) marks;
         QSize pixels;
-        int scale;
+        double scale;
         QRgb letterColour;
         qint64 arrow, background;
         QSize arrowProportions;

@@ -282,17 +282,16 @@ void TForm2::ScrollControls(QPoint offset) {
 }
 
 void TForm2::FormPaint() {
-    // On a high-density screen the picture is drawn at the screen's resolution (whole ratios;
-    // others fall back to the design's pixels, enlarged by the window system).
+    // The picture is drawn at the screen's resolution, whatever its ratio to the design's
+    // pixels, so the window system shows it as it is instead of enlarging it.
     const double ratio = devicePixelRatioF();
-    const int scale = std::max(1, static_cast<int>(std::lround(ratio)));
     const QSize client(ClientWidth(), ClientHeight());
-    const QSize pixels = client * (std::abs(ratio - scale) < 0.01 ? scale : 1);
-    const int used = std::max(1, pixels.width() / std::max(1, client.width()));
+    const QSize pixels(static_cast<int>(std::lround(client.width() * ratio)), static_cast<int>(std::lround(client.height() * ratio)));
     // Drawn again only when what it shows has changed: the rules' Repaint after a move, a
     // resize, another screen scale. A paint for anything else (the field's cursor blinking,
-    // a label's new text, a notice moved over the window) copies the kept picture.
-    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()}, pixels, used,
+    // a label's new text, a notice moved over the window) copies the kept picture. The
+    // letters take the design's window-text colour, never the desktop's.
+    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()}, pixels, ratio,
                   palette().color(QPalette::WindowText));
 }
 

@@ -1,0 +1,60 @@
+// The game window on a screen of fractional device pixel ratio (QT_SCALE_FACTOR, given by the
+// test's registration): the board is shown at the screen's resolution, every grid line as
+// wide as the others, pixel for pixel as the board picture was drawn.
+#include "game/headless/RecordingNotices.h"
+#include "platform/gui/Fonts.h"
+#include "support/GridRuns.h"
+#include "support/TestLists.h"
+#include "windows/BoardGeometry.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+using namespace pivro;
+
+class TestFractionalScale : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void boardIsShownAtTheScreensResolution();
+};
+
+void TestFractionalScale::boardIsShownAtTheScreensResolution() {
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    QVERIFY2(ratio > 1 && ratio != std::floor(ratio), "run with a fractional QT_SCALE_FACTOR");
+    ProgramData data;
+    data.Parameters = {6, 7, 3, 0};
+    data.Lists = MakeLists(6, {"BALLON", "TABLES"}, {"TABLES"});
+    data.Random = std::make_unique<SeededRandom>(1);
+    data.ArrowBitmap = QImage(":/images/FLECHE");
+    data.BackgroundBitmap = QImage(":/images/FOND");
+    RecordingNotices notices;
+    TForm2 form(data, notices);
+    form.FormActivate();
+    QCOMPARE(form.devicePixelRatioF(), ratio);
+
+    // What the window gives the window system, in device pixels.
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize pixels(qRound(815 * ratio), qRound(637 * ratio));
+    QCOMPARE(shown.size(), pixels);
+    QCOMPARE(form.BoardImage().size(), pixels);
+
+    const BoardGeometry g = ComputeBoardGeometry(815, 637, 6, 7, 0);
+    const int c = qRound(g.c * ratio), w = std::max(1, qRound(ratio));
+    // Through the middle of the third row and of the third column: empty cells.
+    const auto across = GridRuns(shown, {0, qRound((g.T + 2.5 * g.c) * ratio)}, {1, 0});
+    QVERIFY2(IsGrid(across, 6, c, w), qPrintable("across a row: " + Describe(across)));
+    const auto down = GridRuns(shown, {qRound((g.L + 2.5 * g.c) * ratio), 0}, {0, 1});
+    QVERIFY2(IsGrid(down, 7, c, w), qPrintable("down a column: " + Describe(down)));
+
+    // Between the labels and the proposal row nothing covers the board: shown as drawn.
+    const QRect band(0, qRound(g.T * ratio), pixels.width(), qRound((g.B - g.T) * ratio));
+    const QImage board = form.BoardImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown.copy(band) == board.copy(band));
+}
+
+QTEST_MAIN(TestFractionalScale)
+#include "tst_fractional_scale.moc"
