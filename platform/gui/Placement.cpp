@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 namespace pivro {
 namespace {
@@ -38,11 +39,33 @@ QMargins GuessedFrame() {
     return {1, title, 1, 1};
 }
 
-QRect CentredFrame(const QWidget* window, const QMargins& frame) {
+// The screen's available area in the toolkit's pixels. At a fractional scale its size is
+// rounded, and its last row and column may stand partly past the screen's edge: they are left
+// out, so that a frame placed inside the area is inside the screen.
+QRect AvailableArea(const QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    QRect r(QPoint(), window->size().grownBy(frame));
-    if (screen) r.moveCenter(screen->availableGeometry().center());
-    return r;
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    const double ratio = screen->devicePixelRatio();
+    if (ratio == std::floor(ratio)) return area;
+    return area.adjusted(0, 0, -1, -1);
+}
+
+bool Resizable(const QWidget* window) { return window->minimumSize() != window->maximumSize(); }
+
+QRect CentredFrame(const QWidget* window, const QMargins& frame) {
+    const QRect area = AvailableArea(window);
+    const QSize size = window->size().grownBy(frame);
+    if (area.isEmpty()) return QRect(QPoint(), size);
+    return PlaceFrame(size, area);
+}
+
+// A window that can be resized is made no larger than the screen leaves room for.
+void FitOnScreen(QWidget* window, const QMargins& frame) {
+    const QRect area = AvailableArea(window);
+    if (!Resizable(window) || area.isEmpty()) return;
+    const QSize fitted = FitClient(window->size(), frame, area);
+    if (fitted != window->size()) window->resize(fitted);
 }
 
 // Waits until the window manager has framed the window, then moves the frame to the middle if
@@ -60,6 +83,7 @@ public:
         g_frameSeen = true;
         window_->removeEventFilter(this);  // before moving: the move sends an event of its own
         deleteLater();
+        FitOnScreen(window_, frame);
         const QPoint wanted = CentredFrame(window_, frame).topLeft();
         if (window_->frameGeometry().topLeft() != wanted) window_->move(wanted);
         return false;
@@ -71,6 +95,19 @@ private:
 
 } // namespace
 
+QRect PlaceFrame(QSize frame, const QRect& area) {
+    QRect r(QPoint(), frame);
+    r.moveCenter(area.center());
+    if (r.left() < area.left()) r.moveLeft(area.left());
+    if (r.top() < area.top()) r.moveTop(area.top());
+    return r;
+}
+
+QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area) {
+    const QSize room = area.size().shrunkBy(frame);
+    return wanted.boundedTo(room.expandedTo(QSize(1, 1)));
+}
+
 void CentreOnScreen(QWidget* window) {
     if (!HasFrame(window)) {
         window->move(CentredFrame(window, {}).topLeft());
@@ -78,10 +115,12 @@ void CentreOnScreen(QWidget* window) {
     }
     const QMargins known = FrameMargins(window);
     if (!known.isNull()) {  // framed already: a window's position is its frame's
+        FitOnScreen(window, known);
         window->move(CentredFrame(window, known).topLeft());
         return;
     }
     const QMargins guess = GuessedFrame();
+    FitOnScreen(window, guess);
     const QPoint corner = CentredFrame(window, guess).topLeft();
     // A window not created yet takes the point as its frame's corner and the window manager
     // frames it there; one already created but not framed is placed by its client area.

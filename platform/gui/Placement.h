@@ -1,18 +1,32 @@
 // Placing windows on the screen.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace pivro {
 
+// Where a frame of this size goes in an area (a screen's available area): in its middle. A
+// frame wider or taller than the area starts at the area's left or top edge instead, so that
+// its title bar and close box stay on screen.
+QRect PlaceFrame(QSize frame, const QRect& area);
+
+// The largest client size, up to wanted, whose frame (the client area with these margins
+// around it) fits the area.
+QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area);
+
 // Moves a top-level window so that the window as the player sees it, its frame and title bar
-// included, stands in the middle of its screen's available area. Before the window manager
-// has framed the window, its frame is taken to be like the last one seen; once the real frame
-// is known the window is put right if that guess was wrong.
+// included, stands in the middle of its screen's available area (panels left out), and wholly
+// inside it: a window that can be resized is first made as small as it must be to fit. Before
+// the window manager has framed the window, its frame is taken to be like the last one seen;
+// once the real frame is known the window is put right if that guess was wrong.
 void CentreOnScreen(QWidget* window);
 
-// Centres the window the first time it is about to be shown; later showings leave it where
-// the player left it.
+// Centres the window, fitted to the screen, the first time it is about to be shown; later
+// showings leave it where and as large as the player left it.
 void CentreOnFirstShowing(QWidget* window);
 
 } // namespace pivro

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# On a small screen every window opens with its whole frame inside the screen: the main
+# window, the settings dialog, the help window, the game window and a notice. The game
+# window, too tall for the screen at its design size, opens as tall as the screen allows.
+#   e2e_small_screens.sh SCREEN RATIO      e.g. 1366x768 1.25
+source "$(dirname "$0")/harness.sh"
+SCREEN=${1:?screen size} RATIO=${2:?device pixel ratio}
+start_x "$SCREEN"
+read -r SW SH <<<"${SCREEN/x/ }"
+
+# A length of the design in device pixels, rounded as the toolkit rounds window sizes.
+scaled() { awk -v r="$RATIO" -v n="$1" 'BEGIN { printf "%d", n * r + 0.5 }'; }
+
+# Fails unless the window's frame lies wholly on the screen; prints where it stands.
+expect_inside() {
+    local id=$1 what=$2 x y w h
+    read -r x y w h < <(frame_geometry "$id")
+    echo "$what: frame ${w}x${h} at $x,$y on ${SW}x${SH}"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$SW" ] && [ $((y + h)) -le "$SH" ] ||
+        fail "$what reaches past the screen: frame ${w}x${h} at $x,$y on ${SW}x${SH}"
+}
+
+# The visible window of this title that is not one of the given ones; prints its id.
+wait_other() {
+    local title=$1 id known
+    shift
+    for _ in $(seq 600); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            known=""
+            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
+            [ -z "$known" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.05
+    done
+    fail "no window \"$title\""
+}
+
+PIVRO_SCALE=$RATIO start_pivro
+main=$(wait_window Pivro "$(scaled 443)x$(scaled 394)")
+sleep 0.3
+expect_inside "$main" "main window"
+
+click_at "$main" "$(scaled 245)" "$(scaled 370)"       # "Paramètres"
+settings=$(wait_window "Paramètres" "$(scaled 536)x$(scaled 340)")
+sleep 0.3
+expect_inside "$settings" "settings dialog"
+click_at "$settings" "$(scaled 96)" "$(scaled 244)"    # "Aide"
+help=$(wait_window "Aide sur la difficulté de Pivro" "$(scaled 632)x$(scaled 409)")
+sleep 0.3
+expect_inside "$help" "help window"
+close_window "$help"
+wait_no_window "Aide sur la difficulté de Pivro"
+close_window "$settings"
+wait_no_window "Paramètres"
+
+click_at "$main" "$(scaled 364)" "$(scaled 368)"       # "Commencer"
+game=$(wait_other Pivro "$main")
+sleep 0.5
+expect_inside "$game" "game window"
+read -r x y w h < <(frame_geometry "$game")
+designed=$(( $(scaled 637) + h - $(client_size "$game" | cut -dx -f2) ))
+if [ "$designed" -gt "$SH" ]; then
+    # Too tall at its design size: as tall as the screen, within the rounding of a pixel or two.
+    echo "game window: ${h} of the screen's $SH pixels high (its design size would need $designed)"
+    [ "$h" -ge $((SH - 3)) ] || fail "the game window is $h pixels high, the screen has room for $SH"
+fi
+
+xdotool windowactivate --sync "$game"
+xdotool key Return                                      # an empty proposal: an error notice
+notice=$(wait_other Erreur)
+sleep 0.3
+expect_inside "$notice" "notice"
+xdotool key Return
+wait_no_window Erreur
+size=$(client_size "$game")
+close_window "$game"
+wait_no_window Pivro "$size"
+close_window "$main"
+wait_exit 10
+echo "e2e small screen $SCREEN at $RATIO: passed"
