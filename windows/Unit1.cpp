@@ -5,6 +5,7 @@
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
+#include "platform/gui/WindowStates.h"
 #include "settings/AppUtils.h"
 #include "settings/SettingsFile.h"
 #include "windows/Controls.h"
@@ -36,7 +37,10 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoi
 TForm1::TForm1(const ResourceLookup& words, Notices& notices) : QWidget(nullptr), notices_(notices) {
     setObjectName("Form1");
     setWindowTitle("Pivro");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    // Fixed size: minimise and close, but nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    KeepUnmaximised(this);
     setFixedSize(kClientSize);  // the content is clipped: no scroll bars
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);

@@ -72,8 +72,8 @@ bool IsEditingKey(int key) {
 
 } // namespace
 
-TForm2::TForm2(ProgramData& program, Notices& notices)
-    : QDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
+TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* parent)
+    : QDialog(parent), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
     setObjectName("Form2");
     setWindowTitle("Pivro");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |

@@ -11,7 +11,8 @@ namespace pivro {
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    TForm3();
+    // parent: the window that opens it, which it stays above.
+    explicit TForm3(QWidget* parent = nullptr);
     int ShowModal();
 
     QPlainTextEdit* Memo1;

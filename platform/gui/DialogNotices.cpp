@@ -4,6 +4,7 @@
 #include "platform/gui/Placement.h"
 #include "platform/gui/Sounds.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WindowStates.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -19,8 +20,17 @@ namespace {
 
 constexpr int kIconSize = 32;
 
+// The window the notice blocks, to which it is tied so that it stays above it: the modal
+// window that is open, whose handler shows the notice, or else the active window. The active
+// window alone is not enough: the window manager may have given the activation to a blocked
+// window, or to another program.
+QWidget* NoticeOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
 QScreen* NoticeScreen() {
-    if (QWidget* w = QApplication::activeWindow()) return w->screen();
+    if (QWidget* w = NoticeOwner()) return w->screen();
     return QGuiApplication::primaryScreen();
 }
 
@@ -61,6 +71,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     setFont(QApplication::font("QMessageBox"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    KeepUnmaximised(this);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
@@ -104,7 +115,7 @@ bool NoticeDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void DialogNotices::Present(const Notice& notice) {
     PlayNoticeSound(notice.sound);
-    NoticeDialog dialog(notice, QApplication::activeWindow());
+    NoticeDialog dialog(notice, NoticeOwner());
     dialog.exec();
 }
 
