@@ -5,6 +5,7 @@
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/Transient.h"
 #include "windows/BoardAccessible.h"
 #include "windows/BoardGeometry.h"
 #include "windows/BoardPainter.h"
@@ -79,6 +80,7 @@ TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
+    KeepAboveParentOnX11(this);
     setFont(DefaultWindowFont());
     setPalette(DesignPalette(Qt::white));  // the labels, field and button stand on the board's picture
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers the whole client area

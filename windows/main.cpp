@@ -1,19 +1,28 @@
 // The executable: start-up and the event loop, with the word lists built into it.
 #include "platform/Process.h"
+#include "platform/CommandLine.h"
 #include "platform/Streams.h"
+#include "platform/gui/Display.h"
 #include "windows/Project1.h"
 
 #include "platform/gui/StartupMarks.h"
 
 #include <QApplication>
+#include <iostream>
 
 int main(int argc, char* argv[]) {
     pivro::OpenStandardStreams();  // before anything opens a file or a connection
     pivro::IgnoreWriteFailureSignals();
     pivro::StartupMark("main");
+    if (const auto status = pivro::AnswerCommandLine(argc, argv, std::cout)) return *status;
+    if (!pivro::CanOpenDisplay(argc, argv)) {
+        std::cerr << pivro::kNoDisplayMessage << '
+';
+        return 1;
+    }
     QApplication app(argc, argv);
     pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");
     pivro::Project1(words);
-    return 0;  // the program has no exit code of its own
+    return 0;  // the program has no exit code of its own beyond the start-up checks above
 }

@@ -25,18 +25,16 @@ public:
             Watch(window_->windowHandle());
             break;
         case QEvent::Paint:
-            // Painted maximised: the compositor has the maximised window, and may now be
-            // asked to restore it.
-            if (step_ == Step::Lifted && (window_->windowState() & Qt::WindowMaximized)) {
-                step_ = Step::Restoring;
-                QMetaObject::invokeMethod(this, &Unmaximiser::Restore, Qt::QueuedConnection);
-            }
+            if (step_ == Step::Lifted && window_->size() != window_->minimumSize()) paintedLarge_ = true;
+            RestoreOnceShownMaximised();
+            break;
+        case QEvent::WindowStateChange:
+            if (step_ == Step::Lifted && (window_->windowState() & Qt::WindowMaximized)) maximisedSeen_ = true;
+            RestoreOnceShownMaximised();
+            TakeLimitsBackOnceRestored();
             break;
         case QEvent::Resize:
-        case QEvent::WindowStateChange:
-            if (step_ == Step::Restoring && !(window_->windowState() & Qt::WindowMaximized) &&
-                window_->size() == window_->minimumSize())
-                TakeLimitsBack();
+            TakeLimitsBackOnceRestored();
             break;
         default:
             break;
@@ -58,15 +56,27 @@ private:
     void StateChanged() {
         if (step_ != Step::Normal || !handle_ || !handle_->windowStates().testFlag(Qt::WindowMaximized)) return;
         step_ = Step::Lifted;
+        maximisedSeen_ = paintedLarge_ = false;
         handle_->setMinimumSize(QSize(0, 0));
         handle_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    // Once the window system reports the window maximised and it has been drawn at its new
+    // size (the compositor has the maximised window), it is asked to restore the window.
+    void RestoreOnceShownMaximised() {
+        if (step_ != Step::Lifted || !maximisedSeen_ || !paintedLarge_) return;
+        step_ = Step::Restoring;
+        QMetaObject::invokeMethod(this, &Unmaximiser::Restore, Qt::QueuedConnection);
     }
 
     void Restore() {
         if (handle_) handle_->setWindowStates(handle_->windowStates() & ~Qt::WindowMaximized);
     }
 
-    void TakeLimitsBack() {
+    void TakeLimitsBackOnceRestored() {
+        if (step_ != Step::Restoring || (window_->windowState() & Qt::WindowMaximized) ||
+            window_->size() != window_->minimumSize())
+            return;
         step_ = Step::Normal;
         if (!handle_) return;
         handle_->setMinimumSize(window_->minimumSize());
@@ -76,6 +86,8 @@ private:
     QWidget* window_;
     QPointer<QWindow> handle_;
     Step step_ = Step::Normal;
+    bool maximisedSeen_ = false;
+    bool paintedLarge_ = false;
 };
 
 } // namespace

@@ -13,6 +13,8 @@ ARTIFACTS=${ARTIFACTS:-$PWD/e2e-artifacts}
 mkdir -p "$ARTIFACTS"
 SCENARIO=${SCENARIO:-$(basename "$0" .sh)}
 XVFB_PID="" WM_PID="" APP_PID="" WATCHERS=()
+# The window system the program is started on: xcb (the X server) or wayland (start_weston).
+PIVRO_QPA=${PIVRO_QPA:-xcb}
 
 # The threads' stacks of a process still running, when gdb is at hand.
 stacks() {
@@ -51,13 +53,61 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_x() {
-    local size=${1:-1280x1024}
+start_xvfb() {
+    local size=$1
     exec 5>"$E2E_DIR/display"
     Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$E2E_DIR/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+}
+
+# A Wayland compositor (weston, its desktop shell) shown in a window of the X server, which
+# gives it xdotool's keyboard and pointer. No panel, no on-screen keyboard, no animation: the
+# screen holds only the program's windows on a plain ground. The program's windows are
+# placed by weston where it likes: the scenarios find them on screenshots.
+start_weston() {
+    local size=${1:-1600x1000}
+    start_xvfb "$((${size%x*} + 16))x$((${size#*x} + 16))"
+    export XDG_RUNTIME_DIR="$E2E_DIR/run"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    cat >"$E2E_DIR/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[input-method]
+path=/bin/true
+INI
+    weston --config="$E2E_DIR/weston.ini" --backend=x11-backend.so --socket=pivro-wayland \
+        --width="${size%x*}" --height="${size#*x}" >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    export WAYLAND_DISPLAY=pivro-wayland
+    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
+    # The desktop shell paints the ground once it runs.
+    for _ in $(seq 200); do
+        [ "$(screen_pixel 100 100)" = "32,64,96" ] && return 0
+        sleep 0.05
+    done
+    fail "weston's desktop shell never showed"
+}
+
+# "R,G,B" of a pixel of the whole screen.
+screen_pixel() {
+    "$IM_IMPORT" -window root -crop "1x1+$1+$2" +repage "$E2E_DIR/screen-pixel.png" 2>/dev/null || return 0
+    pixel "$E2E_DIR/screen-pixel.png" 0 0
+}
+
+start_x() {
+    start_xvfb "${1:-1280x1024}"
     openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
     WM_PID=$!
     for _ in $(seq 100); do [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *window* ]] && break; sleep 0.05; done
@@ -89,8 +139,8 @@ pivro_environment() {
 
 start_pivro() {
     pivro_environment
-    # A real window on the X server, whatever platform the unit tests use.
-    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${PIVRO_SCALE:-1} "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+    # A real window on the X server (or the compositor), whatever platform the unit tests use.
+    QT_QPA_PLATFORM=$PIVRO_QPA QT_SCALE_FACTOR=${PIVRO_SCALE:-1} "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
     APP_PID=$!
 }
 

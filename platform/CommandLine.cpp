@@ -1,0 +1,36 @@
+#include "platform/CommandLine.h"
+
+#include <string_view>
+
+namespace pivro {
+
+namespace {
+
+// The project's version, given by the build from the one place it is set.
+constexpr std::string_view kVersion = PIVRO_VERSION;
+
+constexpr std::string_view kUsage =
+    "Utilisation : pivro [--help | --version]\n"
+    "Jeu de lettres : trouvez le mot français caché en quelques essais.\n"
+    "\n"
+    "  --help     affiche cette aide et quitte\n"
+    "  --version  affiche la version et quitte\n";
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::ostream& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            out << "Pivro " << kVersion << '\n';
+            return 0;
+        }
+        if (argument == "--help") {
+            out << kUsage;
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace pivro

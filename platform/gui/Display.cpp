@@ -1,0 +1,77 @@
+#include "platform/gui/Display.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+
+namespace pivro {
+
+const char* const kNoDisplayMessage =
+    "pivro : aucun affichage n'a pu être ouvert (ni X11 ni Wayland) ; lancez le jeu depuis une session graphique.";
+
+namespace {
+
+std::vector<std::string> SplitPlatforms(std::string_view list) {
+    std::vector<std::string> names;
+    while (!list.empty()) {
+        const auto end = list.find(';');
+        if (end != 0) names.emplace_back(list.substr(0, end));
+        if (end == std::string_view::npos) break;
+        list.remove_prefix(end + 1);
+    }
+    return names;
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// The platforms the toolkit will try, in its order.
+std::vector<std::string> Candidates(int argc, const char* const argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return SplitPlatforms(argv[i + 1]);
+    }
+    if (IsSet("QT_QPA_PLATFORM")) return SplitPlatforms(std::getenv("QT_QPA_PLATFORM"));
+    std::vector<std::string> names;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (IsSet("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland")) names.emplace_back("wayland");
+    names.emplace_back("xcb");
+    return names;
+}
+
+bool CanOpenX11() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool open = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return open;
+}
+
+bool CanOpenWayland() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) return false;
+    wl_display_disconnect(display);
+    return true;
+}
+
+bool CanOpen(std::string_view platform) {
+    // Options may follow the name ("xcb:…").
+    platform = platform.substr(0, platform.find(':'));
+    if (platform == "xcb") return CanOpenX11();
+    if (platform.substr(0, 7) == "wayland") return CanOpenWayland();
+    return true;
+}
+
+} // namespace
+
+bool CanOpenDisplay(int argc, const char* const argv[]) {
+    for (const std::string& platform : Candidates(argc, argv))
+        if (CanOpen(platform)) return true;
+    return false;
+}
+
+} // namespace pivro
