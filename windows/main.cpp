@@ -16,8 +16,7 @@ int main(int argc, char* argv[]) {
     pivro::StartupMark("main");
     if (const auto status = pivro::AnswerCommandLine(argc, argv, std::cout)) return *status;
     if (!pivro::CanOpenDisplay(argc, argv)) {
-        std::cerr << pivro::kNoDisplayMessage << '
-';
+        std::cerr << pivro::kNoDisplayMessage << '\n';
         return 1;
     }
     QApplication app(argc, argv);
