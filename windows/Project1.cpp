@@ -85,8 +85,8 @@ void Project1(const ResourceLookup& words) {
 void CreateOtherWindows() {
     if (g_otherWindowsMade || !Form1 || !g_notices) return;
     g_otherWindowsMade = true;
-    // Each window is tied to the one that opens it, so that the window manager never puts the
-    // window it blocks above it.
+    // Each window is tied to the one that opens it (its transient parent, not its owner), so
+    // that the window manager never puts the window it blocks above it.
     Form6 = new TForm6(*g_notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath, Form1);
     Form2 = new TForm2(Form1->Data(), *g_notices, Form1);
     Form3 = new TForm3(Form6);

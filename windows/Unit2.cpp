@@ -73,14 +73,14 @@ bool IsEditingKey(int key) {
 
 } // namespace
 
-TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* parent)
-    : QDialog(parent), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
+TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* opener)
+    : QDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
     setObjectName("Form2");
     setWindowTitle("Pivro");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
-    KeepAboveParentOnX11(this);
+    TieToOpener(this, opener);
     setFont(DefaultWindowFont());
     setPalette(DesignPalette(Qt::white));  // the labels, field and button stand on the board's picture
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers the whole client area

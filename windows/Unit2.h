@@ -25,8 +25,8 @@ struct ProgramData;
 class TForm2 : public QDialog, public GameWindow {
     Q_OBJECT
 public:
-    // parent: the window that opens it, which it stays above.
-    TForm2(ProgramData& program, Notices& notices, QWidget* parent = nullptr);
+    // opener: the window that opens it, which it stays above.
+    TForm2(ProgramData& program, Notices& notices, QWidget* opener = nullptr);
 
     // Shows the window modally and starts a game; returns when it closes.
     int ShowModal();

@@ -3,6 +3,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/Placement.h"
+#include "platform/gui/Transient.h"
 #include "platform/gui/WindowStates.h"
 
 #include <QKeyEvent>
@@ -34,12 +35,13 @@ namespace {
 constexpr QSize kClientSize(632, 409);
 }
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+TForm3::TForm3(QWidget* opener) : QDialog(nullptr) {
     setObjectName("Form3");
     setWindowTitle("Aide sur la difficulté de Pivro");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     KeepUnmaximised(this);
+    TieToOpener(this, opener);
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());
 

@@ -11,8 +11,8 @@ namespace pivro {
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    // parent: the window that opens it, which it stays above.
-    explicit TForm3(QWidget* parent = nullptr);
+    // opener: the window that opens it, which it stays above.
+    explicit TForm3(QWidget* opener = nullptr);
     int ShowModal();
 
     QPlainTextEdit* Memo1;

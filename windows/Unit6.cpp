@@ -8,6 +8,7 @@
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/Transient.h"
 #include "platform/gui/WindowStates.h"
 #include "settings/DialogFields.h"
 #include "windows/Controls.h"
@@ -39,14 +40,15 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 } // namespace
 
-TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path, QWidget* parent)
-    : QDialog(parent), notices_(notices), lines_(lines), path_(path) {
+TForm6::TForm6(Notices& notices, TStringList& lines, const std::string& path, QWidget* opener)
+    : QDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
     setObjectName("Form6");
     setWindowTitle("Paramètres");
     // Fixed size: minimise and close, but nothing to maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     KeepUnmaximised(this);
+    TieToOpener(this, opener);
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);

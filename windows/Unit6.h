@@ -20,8 +20,8 @@ class TForm6 : public QDialog {
     Q_OBJECT
 public:
     // lines and path: the shared SettingsLines and SettingsPath.
-    // parent: the window that opens it, which it stays above.
-    TForm6(Notices& notices, TStringList& lines, const std::string& path, QWidget* parent = nullptr);
+    // opener: the window that opens it, which it stays above.
+    TForm6(Notices& notices, TStringList& lines, const std::string& path, QWidget* opener = nullptr);
     int ShowModal();
 
     TRadioGroup* RadioGroup4;

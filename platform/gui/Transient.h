@@ -1,15 +1,16 @@
-// Telling the X11 window manager which window an ordinary window belongs above.
+// Tying a window to the one that opens it, for the window system.
 #pragma once
 
 class QWidget;
 
 namespace pivro {
 
-// A window of the ordinary kind (not a dialog) opened from another stays above it only if
-// the window manager knows the other as its parent. The toolkit says so on Wayland for every
-// window with a parent, but under X11 only for dialogs; this says it for the window each time
-// it is shown, once it is mapped (the toolkit clears the property as it maps an ordinary
-// window). Does nothing on other window systems, or for a window without a parent.
-void KeepAboveParentOnX11(QWidget* window);
+// Makes opener the window's transient parent each time the window is shown, so that no
+// window manager or compositor puts the opener, which the window blocks, above it. The
+// windows stay apart as widgets (neither owns the other, and neither's palette reaches the
+// other). Under X11 the toolkit tells the window manager about the parent only for dialogs;
+// for an ordinary window this tells it, once the window is mapped (the toolkit clears the
+// property as it maps such a window). Does nothing without an opener.
+void TieToOpener(QWidget* window, QWidget* opener);
 
 } // namespace pivro
