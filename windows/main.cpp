@@ -1,6 +1,6 @@
 // The executable: start-up and the event loop, with the word lists built into it.
-#include "platform/Process.h"
 #include "platform/CommandLine.h"
+#include "platform/Process.h"
 #include "platform/Streams.h"
 #include "platform/gui/Display.h"
 #include "windows/Project1.h"
