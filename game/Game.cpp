@@ -1,6 +1,6 @@
 #include "game/Game.h"
 
-#include "game/GameWindow.h"
+#include "game/GameView.h"
 #include "base/Notices.h"
 #include "platform/Random.h"
 #include "words/WordLists.h"
@@ -32,7 +32,7 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 }
 } // namespace
 
-void Game::FormActivate() {
+void Game::StartGame() {
     state_.QuestionNumber = 0;
     state_.Score = 0;
     window_.SetScoreLabel("Score : 0 Pts");
@@ -80,7 +80,7 @@ bool Game::CanJudge() const {
            state_.Answer.size() == static_cast<std::size_t>(n);
 }
 
-void Game::Button1Click() {
+void Game::JudgeProposal() {
     // Outside an open question (before the first game, after the last one, while the end of
     // a question is being shown) there is no row to judge into, and nothing happens. The game
     // window closes when a game ends, but other drivers may go on calling.

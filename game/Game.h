@@ -1,5 +1,5 @@
 // The rules of a game: the start of a game, the draw of each word, the judging of each
-// proposal, the score and the end of the game. They act on the window only through GameWindow.
+// proposal, the score and the end of the game. They act on the window only through GameView.
 #pragma once
 
 #include "base/GameParameters.h"
@@ -9,7 +9,7 @@
 
 namespace pivro {
 
-class GameWindow;
+class GameView;
 class Notices;
 class RandomSource;
 struct WordLists;
@@ -17,13 +17,13 @@ struct WordLists;
 class Game {
 public:
     Game(const GameParameters& parameters, GameState& state, const WordLists& lists,
-         RandomSource& random, Notices& notices, GameWindow& window)
+         RandomSource& random, Notices& notices, GameView& window)
         : params_(parameters), state_(state), lists_(lists), random_(random), notices_(notices), window_(window) {}
 
     // Starts a game; run once each time the game window is shown.
-    void FormActivate();
+    void StartGame();
     // Judges the text of the proposal field; run by the OK button and by Enter in the field.
-    void Button1Click();
+    void JudgeProposal();
     // Ends the game when every question has been asked, otherwise begins the next question.
     void NewQuestion();
 
@@ -42,7 +42,7 @@ private:
     const WordLists& lists_;
     RandomSource& random_;
     Notices& notices_;
-    GameWindow& window_;
+    GameView& window_;
     // A question is open from its draw until it is won or its last row has been judged; only
     // then is there a row for a proposal.
     bool questionOpen_ = false;

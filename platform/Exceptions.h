@@ -13,12 +13,12 @@ public:
     std::string Message() const { return what(); }
 };
 
-class EListError : public Exception { using Exception::Exception; };      // bad position in a string list
-class EResNotFound : public Exception { using Exception::Exception; };    // missing built-in resource
-class EReadError : public Exception { using Exception::Exception; };      // a stream gave fewer bytes than asked
+class ListIndexError : public Exception { using Exception::Exception; };      // bad position in a string list
+class ResourceNotFound : public Exception { using Exception::Exception; };    // missing built-in resource
+class ReadError : public Exception { using Exception::Exception; };      // a stream gave fewer bytes than asked
 class EFOpenError : public Exception { using Exception::Exception; };     // a file cannot be opened
 class EFCreateError : public Exception { using Exception::Exception; };   // a file cannot be created
-class EWriteError : public Exception { using Exception::Exception; };     // not every byte could be written
-class EConvertError : public Exception { using Exception::Exception; };   // text that is not an integer
+class WriteError : public Exception { using Exception::Exception; };     // not every byte could be written
+class ConvertError : public Exception { using Exception::Exception; };   // text that is not an integer
 
 } // namespace pivro

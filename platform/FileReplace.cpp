@@ -121,7 +121,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     };
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
         abandon();
-        throw EWriteError("Erreur d'écriture dans le flux");
+        throw WriteError("Erreur d'écriture dans le flux");
     }
     // Checked again just before the rename: something else may have taken the file's place.
     struct stat now {};
@@ -132,7 +132,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         abandon();
-        throw EWriteError("Erreur d'écriture dans le flux");
+        throw WriteError("Erreur d'écriture dans le flux");
     }
     ::close(fd);  // the lock goes with it, once the temporary name is gone
     RemoveStrayTemporaries(target);

@@ -8,11 +8,11 @@
 
 namespace pivro {
 
-void TStream::ReadBuffer(char* buffer, std::size_t count) {
-    if (count != 0 && Read(buffer, count) != count) throw EReadError("Erreur de lecture du flux");
+void Stream::ReadBuffer(char* buffer, std::size_t count) {
+    if (count != 0 && Read(buffer, count) != count) throw ReadError("Erreur de lecture du flux");
 }
 
-std::size_t TBytesStream::Read(char* buffer, std::size_t count) {
+std::size_t BytesStream::Read(char* buffer, std::size_t count) {
     const std::size_t available = bytes_.size() - position_;
     const std::size_t n = count < available ? count : available;
     if (n != 0) std::memcpy(buffer, bytes_.data() + position_, n);
@@ -20,7 +20,7 @@ std::size_t TBytesStream::Read(char* buffer, std::size_t count) {
     return n;
 }
 
-std::unique_ptr<TStream> QtResourceLookup::Open(const std::string& name) const {
+std::unique_ptr<Stream> QtResourceLookup::Open(const std::string& name) const {
     QResource resource(QString::fromUtf8(folder_ + name));
     if (!resource.isValid() || resource.data() == nullptr) return nullptr;  // a folder has no data
     // The lists are embedded uncompressed (rcc --no-compress): read straight from the
@@ -28,12 +28,12 @@ std::unique_ptr<TStream> QtResourceLookup::Open(const std::string& name) const {
     // of ours.
     if (resource.compressionAlgorithm() != QResource::NoCompression) return nullptr;
     const auto* data = reinterpret_cast<const char*>(resource.data());
-    return std::make_unique<TBytesStream>(std::string_view(data, static_cast<std::size_t>(resource.size())), true);
+    return std::make_unique<BytesStream>(std::string_view(data, static_cast<std::size_t>(resource.size())), true);
 }
 
-std::unique_ptr<TStream> TResourceStream(const ResourceLookup& lookup, const std::string& name) {
+std::unique_ptr<Stream> OpenResource(const ResourceLookup& lookup, const std::string& name) {
     auto stream = lookup.Open(name);
-    if (!stream) throw EResNotFound("Ressource " + name + " non trouvée");
+    if (!stream) throw ResourceNotFound("Ressource " + name + " non trouvée");
     return stream;
 }
 

@@ -10,14 +10,14 @@
 
 namespace pivro {
 
-class TStream {
+class Stream {
 public:
-    virtual ~TStream() = default;
+    virtual ~Stream() = default;
     // Copies up to count bytes from the current position; returns how many were copied.
     virtual std::size_t Read(char* buffer, std::size_t count) = 0;
     virtual std::size_t Size() const = 0;
     virtual std::size_t Position() const = 0;
-    // Reads exactly count bytes or fails with EReadError.
+    // Reads exactly count bytes or fails with ReadError.
     void ReadBuffer(char* buffer, std::size_t count);
     // The bytes from the position to the end when they already sit in memory, so readers can
     // use them in place; empty for streams that must be read.
@@ -27,11 +27,11 @@ public:
 };
 
 // A stream over bytes that outlive it (static resource data, a test's literal).
-class TBytesStream : public TStream {
+class BytesStream : public Stream {
 public:
     // lasting: the bytes stay valid until the program ends (data built into the executable),
     // so readers may keep views into them instead of copies.
-    explicit TBytesStream(std::string_view bytes, bool lasting = false) : bytes_(bytes), lasting_(lasting) {}
+    explicit BytesStream(std::string_view bytes, bool lasting = false) : bytes_(bytes), lasting_(lasting) {}
     std::size_t Read(char* buffer, std::size_t count) override;
     std::size_t Size() const override { return bytes_.size(); }
     std::size_t Position() const override { return position_; }
@@ -51,20 +51,20 @@ class ResourceLookup {
 public:
     virtual ~ResourceLookup() = default;
     // A stream over the named resource, or nullptr when there is none.
-    virtual std::unique_ptr<TStream> Open(const std::string& name) const = 0;
+    virtual std::unique_ptr<Stream> Open(const std::string& name) const = 0;
 };
 
 // Resources embedded with the Qt resource system, under a folder such as ":/words/".
 class QtResourceLookup : public ResourceLookup {
 public:
     explicit QtResourceLookup(std::string folder) : folder_(std::move(folder)) {}
-    std::unique_ptr<TStream> Open(const std::string& name) const override;
+    std::unique_ptr<Stream> Open(const std::string& name) const override;
 
 private:
     std::string folder_;
 };
 
 // Opens a built-in resource by name, failing with "Ressource %s non trouvée" when it is missing.
-std::unique_ptr<TStream> TResourceStream(const ResourceLookup& lookup, const std::string& name);
+std::unique_ptr<Stream> OpenResource(const ResourceLookup& lookup, const std::string& name);
 
 } // namespace pivro

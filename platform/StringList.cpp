@@ -20,7 +20,7 @@ std::size_t MaxLineCount(std::string_view bytes) {
     return ends + 1;
 }
 
-std::string_view ReadRemaining(TStream& stream, std::string& storage) {
+std::string_view ReadRemaining(Stream& stream, std::string& storage) {
     if (const auto bytes = stream.RemainingInMemory()) return *bytes;
     const std::size_t remaining = stream.Size() - stream.Position();
     storage.assign(remaining, '\0');
@@ -28,12 +28,12 @@ std::string_view ReadRemaining(TStream& stream, std::string& storage) {
     return storage;
 }
 
-void TStringList::LoadFromStream(TStream& stream) {
+void StringList::LoadFromStream(Stream& stream) {
     std::string storage;
     LoadFromBytes(ReadRemaining(stream, storage));
 }
 
-void TStringList::LoadFromBytes(std::string_view bytes) {
+void StringList::LoadFromBytes(std::string_view bytes) {
     std::vector<std::string> entries;
     entries.reserve(MaxLineCount(bytes));
     SplitLines(bytes, [&](std::size_t begin, std::size_t end) { entries.emplace_back(bytes.substr(begin, end - begin)); });
@@ -78,7 +78,7 @@ bool ReadAtMost(int fd, std::string& bytes, std::size_t expected, std::size_t li
 
 } // namespace
 
-void TStringList::LoadFromFile(const std::string& path) {
+void StringList::LoadFromFile(const std::string& path) {
     // Non-blocking, so a FIFO in the file's place cannot hold the open; the type is then checked
     // on the opened descriptor, so nothing can be swapped in between the check and the read.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -86,18 +86,18 @@ void TStringList::LoadFromFile(const std::string& path) {
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw EFOpenError("Impossible d'ouvrir le fichier " + path);
     if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes)
-        throw EReadError("Erreur de lecture du flux");
+        throw ReadError("Erreur de lecture du flux");
     try {
         std::string bytes;
         if (!ReadAtMost(file.get(), bytes, static_cast<std::size_t>(info.st_size), kMaxFileBytes))
-            throw EReadError("Erreur de lecture du flux");
+            throw ReadError("Erreur de lecture du flux");
         LoadFromBytes(bytes);
     } catch (const std::bad_alloc&) {
-        throw EReadError("Erreur de lecture du flux");
+        throw ReadError("Erreur de lecture du flux");
     }
 }
 
-std::string TStringList::Text() const {
+std::string StringList::Text() const {
     std::string text;
     std::size_t size = 0;
     for (const auto& entry : entries_) size += entry.size() + 2;
@@ -109,15 +109,15 @@ std::string TStringList::Text() const {
     return text;
 }
 
-void TStringList::SaveToFile(const std::string& path) const { ReplaceFile(path, Text()); }
+void StringList::SaveToFile(const std::string& path) const { ReplaceFile(path, Text()); }
 
-const std::string& TStringList::operator[](int index) const {
+const std::string& StringList::operator[](int index) const {
     if (index < 0 || index >= Count())
-        throw EListError("Indice de liste hors limites (" + std::to_string(index) + ")");
+        throw ListIndexError("Indice de liste hors limites (" + std::to_string(index) + ")");
     return entries_[static_cast<std::size_t>(index)];
 }
 
-int TStringList::IndexOf(std::string_view text) const {
+int StringList::IndexOf(std::string_view text) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (EqualIgnoringCase(entries_[i], text)) return static_cast<int>(i);
     return -1;

@@ -1,4 +1,4 @@
-// TStringList: an ordered, unsorted list of single-byte strings, repeats allowed, case ignored when matching.
+// StringList: an ordered, unsorted list of single-byte strings, repeats allowed, case ignored when matching.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace pivro {
 
-class TStream;
+class Stream;
 
 // The splitting rule of every text the program reads: an entry runs up to the next CR, LF or
 // NUL; CR LF, a lone LF and a lone CR each end one line; a NUL ends the text; a last line
@@ -29,14 +29,14 @@ void SplitLines(std::string_view bytes, OnEntry&& onEntry) {
 std::size_t MaxLineCount(std::string_view bytes);
 
 // The whole content of a stream from its position, in place when it is in memory.
-std::string_view ReadRemaining(TStream& stream, std::string& storage);
+std::string_view ReadRemaining(Stream& stream, std::string& storage);
 
-class TStringList {
+class StringList {
 public:
-    TStringList() = default;
+    StringList() = default;
 
     // Replaces the content by the lines of the bytes from the stream's position to its end.
-    void LoadFromStream(TStream& stream);
+    void LoadFromStream(Stream& stream);
     // Same splitting rule, straight from bytes in memory. The content changes only once every
     // entry is made.
     void LoadFromBytes(std::string_view bytes);

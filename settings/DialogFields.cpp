@@ -15,7 +15,7 @@ constexpr int kLastItem = 4;       // items "5" to "9"
 constexpr int kSliderMax = 100;
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::optional<std::int32_t> LineValue(const TStringList& lines, int index) {
+std::optional<std::int32_t> LineValue(const StringList& lines, int index) {
     if (index >= lines.Count()) return std::nullopt;
     return TryStrToInt(lines[index]);
 }
@@ -28,7 +28,7 @@ int ItemIndexForValue(std::int32_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(index, -1, kLastItem));
 }
 
-DialogFields DialogFieldsFromLines(const TStringList& lines) {
+DialogFields DialogFieldsFromLines(const StringList& lines) {
     DialogFields fields;
     if (const auto columns = LineValue(lines, 0)) fields.ColumnIndex = ItemIndexForValue(*columns);
     if (const auto rows = LineValue(lines, 1)) fields.RowIndex = ItemIndexForValue(*rows);
@@ -37,7 +37,7 @@ DialogFields DialogFieldsFromLines(const TStringList& lines) {
     return fields;
 }
 
-DialogRefusal LinesFromDialogFields(const DialogFields& fields, TStringList& lines) {
+DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& lines) {
     lines.Clear();
     if (fields.ColumnIndex == -1) return DialogRefusal::NoColumnCount;
     lines.Add(std::to_string(fields.ColumnIndex + 5));
@@ -47,14 +47,14 @@ DialogRefusal LinesFromDialogFields(const DialogFields& fields, TStringList& lin
     const std::string difficulty = std::to_string(fields.Difficulty);
     const std::size_t fileSize = lines[0].size() + lines[1].size() + fields.QuestionCount.size() + difficulty.size() +
                                  4 * kLineEnd.size();
-    if (!count || *count < 1 || *count > 100 || fileSize > TStringList::kMaxFileBytes)
+    if (!count || *count < 1 || *count > 100 || fileSize > StringList::kMaxFileBytes)
         return DialogRefusal::BadQuestionCount;
     lines.Add(fields.QuestionCount);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
     lines.Add(difficulty);
     return DialogRefusal::None;
 }
 
-DialogFields ReadDialogFields(TStringList& lines, const std::string& path) {
+DialogFields ReadDialogFields(StringList& lines, const std::string& path) {
     try {
         lines.LoadFromFile(path);
     } catch (const Exception&) {

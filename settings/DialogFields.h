@@ -7,7 +7,7 @@
 
 namespace pivro {
 
-class TStringList;
+class StringList;
 
 struct DialogFields {
     int ColumnIndex = 1;              // RadioGroup4's item: -1 for none, 0..4 for "5".."9"
@@ -24,7 +24,7 @@ int ItemIndexForValue(std::int32_t value);
 // The controls for lines already read. A missing line, or for lines 1, 2 and 4 one that is not
 // an integer, gives that control's fallback alone (the defaults of DialogFields); lines after
 // the fourth are ignored.
-DialogFields DialogFieldsFromLines(const TStringList& lines);
+DialogFields DialogFieldsFromLines(const StringList& lines);
 
 // Why OK refuses the controls' values, in the order it checks them.
 enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount };
@@ -33,10 +33,10 @@ enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount };
 // 1 once the column count is checked, line 2 once the row count is, then lines 3 (the count
 // exactly as typed) and 4; the first refusal ends it. A question count is accepted when
 // StrToInt reads it as 1..100 and the four lines, saved, make a file the reader still reads
-// (at most TStringList::kMaxFileBytes): whatever OK saves, the next game reads back.
-DialogRefusal LinesFromDialogFields(const DialogFields& fields, TStringList& lines);
+// (at most StringList::kMaxFileBytes): whatever OK saves, the next game reads back.
+DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& lines);
 
 // Loads the file into lines and maps it; a file that cannot be read gives every fallback.
-DialogFields ReadDialogFields(TStringList& lines, const std::string& path);
+DialogFields ReadDialogFields(StringList& lines, const std::string& path);
 
 } // namespace pivro

@@ -7,19 +7,19 @@
 namespace pivro {
 namespace {
 
-std::int32_t LineOr(const TStringList& lines, int index, std::int32_t fallback) {
+std::int32_t LineOr(const StringList& lines, int index, std::int32_t fallback) {
     if (index >= lines.Count()) return fallback;
     return TryStrToInt(lines[index]).value_or(fallback);
 }
 
-std::int32_t BoardSizeOr(const TStringList& lines, int index, std::int32_t fallback) {
+std::int32_t BoardSizeOr(const StringList& lines, int index, std::int32_t fallback) {
     const std::int32_t value = LineOr(lines, index, fallback);
     return value >= 5 && value <= 9 ? value : fallback;
 }
 
 } // namespace
 
-GameParameters ReadSettingsFile(TStringList& lines, const std::string& path) {
+GameParameters ReadSettingsFile(StringList& lines, const std::string& path) {
     const GameParameters defaults;
     try {
         lines.LoadFromFile(path);
@@ -29,7 +29,7 @@ GameParameters ReadSettingsFile(TStringList& lines, const std::string& path) {
     return ParametersFromLines(lines);
 }
 
-GameParameters ParametersFromLines(const TStringList& lines) {
+GameParameters ParametersFromLines(const StringList& lines) {
     const GameParameters defaults;
     GameParameters p;
     p.WordLength = BoardSizeOr(lines, 0, defaults.WordLength);

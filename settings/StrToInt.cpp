@@ -58,7 +58,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 
 std::int32_t StrToInt(std::string_view text) {
     if (auto value = TryStrToInt(text)) return *value;
-    throw EConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
+    throw ConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
 }
 
 } // namespace pivro

@@ -14,7 +14,7 @@ mkdir -p "$tree/words" "$tree/game" "$tree/platform/gui"
 printf '#include "game/Game.h"\n' >"$tree/game/Game.cpp"
 printf '#include "platform/StringList.h"\n#include "base/Notices.h"\n' >"$tree/words/Good.cpp"
 printf '#include <vector>\n\n#include "game/Game.h"\n' >"$tree/words/Bad.h"
-printf '#include "windows/Unit1.h"\n' >"$tree/platform/gui/Up.cpp"
+printf '#include "windows/MainWindow.h"\n' >"$tree/platform/gui/Up.cpp"
 
 if out=$("$check" "$tree" 2>&1); then
     echo "FAIL: back-pointing includes passed the check"; exit 1

@@ -3,8 +3,8 @@
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
 #include "windows/BoardDescription.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -53,13 +53,13 @@ void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
     data.ArrowBitmap = QImage(":/images/FLECHE");
     data.BackgroundBitmap = QImage(":/images/FOND");
     RecordingNotices notices;
-    TForm2 form(data, notices);
+    GameWindow form(data, notices);
     QStringList names, descriptions;
     QString fieldName;
     WhenModal([&](QWidget*) {
         for (const char* word : {"balle", "train"}) {
-            QTest::keyClicks(form.Edit1, word);
-            QTest::keyClick(form.Edit1, Qt::Key_Return);
+            QTest::keyClicks(form.ProposalField, word);
+            QTest::keyClick(form.ProposalField, Qt::Key_Return);
         }
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
         QVERIFY(window);
@@ -73,7 +73,7 @@ void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
                 QCOMPARE(child->state().selected, child->text(QAccessible::Description) == "ligne en cours");
                 QVERIFY(!child->rect().isEmpty());
             }
-            if (child->object() == form.Edit1) fieldName = child->text(QAccessible::Name);
+            if (child->object() == form.ProposalField) fieldName = child->text(QAccessible::Name);
         }
         form.close();
     });

@@ -7,10 +7,10 @@
 #include "platform/gui/Fonts.h"
 #include "support/TestLists.h"
 #include "windows/BoardGeometry.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit4.h"
-#include "windows/Unit6.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ void Save(const QImage& image, const QString& name) {
 struct Windows {
     QTemporaryDir dir;
     RecordingNotices notices;
-    TStringList lines;
+    StringList lines;
     std::unique_ptr<ProgramData> data;
 
     Windows() {
@@ -62,15 +62,15 @@ struct Windows {
     }
 
     std::unique_ptr<QWidget> Make(const QString& which) {
-        if (which == "splash") return std::make_unique<TForm4>();
-        if (which == "main window") return std::make_unique<TForm1>(QtResourceLookup(":/words/"), notices);
+        if (which == "splash") return std::make_unique<SplashWindow>();
+        if (which == "main window") return std::make_unique<MainWindow>(QtResourceLookup(":/words/"), notices);
         if (which == "settings dialog") {
-            auto form = std::make_unique<TForm6>(notices, lines, dir.filePath("none.txt").toStdString());
+            auto form = std::make_unique<SettingsDialog>(notices, lines, dir.filePath("none.txt").toStdString());
             form->FormShow();  // the defaults: 6, 7, "10", 50 %
             return form;
         }
-        auto form = std::make_unique<TForm2>(*data, notices);
-        form->FormActivate();
+        auto form = std::make_unique<GameWindow>(*data, notices);
+        form->StartGame();
         form->Edit1->setText("BALLE");
         return form;
     }
@@ -155,7 +155,7 @@ void TestDarkDesktop::boardLettersAreBlack() {
     QApplication::setPalette(DarkPalette());
     Windows windows;
     const std::unique_ptr<QWidget> form = windows.Make("game window");
-    auto& game = static_cast<TForm2&>(*form);
+    auto& game = static_cast<GameWindow&>(*form);
     Grab(game);
     const QImage board = game.BoardImage();
     QCOMPARE(board.size(), QSize(815, 637));

@@ -8,10 +8,10 @@
 #include "platform/gui/Fonts.h"
 #include "support/TestLists.h"
 #include "windows/Controls.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit6.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,20 +77,20 @@ Mark Measure(const QImage& without, const QImage& with, const QRect& area, const
 struct Windows {
     QTemporaryDir dir;
     RecordingNotices notices;
-    TStringList lines;
-    std::unique_ptr<TForm1> main;
-    std::unique_ptr<TForm6> settings;
-    std::unique_ptr<TForm2> game;
-    std::unique_ptr<TForm3> help;
+    StringList lines;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SettingsDialog> settings;
+    std::unique_ptr<GameWindow> game;
+    std::unique_ptr<HelpWindow> help;
     ProgramData gameData;
 
     QWidget* Make(const QString& window) {
         if (window == "main") {
-            main = std::make_unique<TForm1>(QtResourceLookup(":/words/"), notices);
+            main = std::make_unique<MainWindow>(QtResourceLookup(":/words/"), notices);
             return main.get();
         }
         if (window == "settings") {
-            settings = std::make_unique<TForm6>(notices, lines, (dir.path() + "/paramètres.txt").toStdString());
+            settings = std::make_unique<SettingsDialog>(notices, lines, (dir.path() + "/paramètres.txt").toStdString());
             settings->FormShow();
             return settings.get();
         }
@@ -100,10 +100,10 @@ struct Windows {
             gameData.Random = std::make_unique<SeededRandom>(1);
             gameData.ArrowBitmap = QImage(":/images/FLECHE");
             gameData.BackgroundBitmap = QImage(":/images/FOND");
-            game = std::make_unique<TForm2>(gameData, notices);
+            game = std::make_unique<GameWindow>(gameData, notices);
             return game.get();
         }
-        help = std::make_unique<TForm3>();
+        help = std::make_unique<HelpWindow>();
         return help.get();
     }
 };

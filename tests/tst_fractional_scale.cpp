@@ -6,8 +6,8 @@
 #include "support/GridRuns.h"
 #include "support/TestLists.h"
 #include "windows/BoardGeometry.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
 
 #include <QtTest>
 #include <cmath>
@@ -32,8 +32,8 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
     data.ArrowBitmap = QImage(":/images/FLECHE");
     data.BackgroundBitmap = QImage(":/images/FOND");
     RecordingNotices notices;
-    TForm2 form(data, notices);
-    form.FormActivate();
+    GameWindow form(data, notices);
+    form.StartGame();
     QCOMPARE(form.devicePixelRatioF(), ratio);
 
     // What the window gives the window system, in device pixels.

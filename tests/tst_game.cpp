@@ -87,7 +87,7 @@ private slots:
 void TestGame::gameStartShowsTheFirstLetter() {
     Fixture f;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     QCOMPARE(f.state.Answer, std::string("TABLE"));
     QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, 3}));
     QCOMPARE(f.Row(0), std::string("T    "));
@@ -104,7 +104,7 @@ void TestGame::gameStartShowsTheFirstLetter() {
 void TestGame::workedQuestion() {
     Fixture f;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     Propose(f.game, f.window, "BALLE");
     QCOMPARE(f.Row(0), std::string("BALLE"));
     QCOMPARE(f.Marks(0), (std::vector<int>{2, 1, 2, 1, 1}));
@@ -153,7 +153,7 @@ void TestGame::repeatedLettersAreMarkedByPresenceOnly() {
     QFETCH(QList<int>, marks);
     Fixture f;
     f.NextAnswerEasy(easyIndex);
-    f.game.FormActivate();
+    f.game.StartGame();
     Propose(f.game, f.window, guess.toStdString());
     const auto got = f.Marks(0);
     QCOMPARE(QList<int>(got.begin(), got.end()), marks);
@@ -175,7 +175,7 @@ void TestGame::refusedProposalCostsItsRow() {
     QFETCH(bool, sizeError);
     Fixture f;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     Propose(f.game, f.window, "BALLE");  // finds columns 1, 2, 4, 5
     Propose(f.game, f.window, guess.toStdString());
     QCOMPARE(f.Texts(), (std::vector<std::string>{sizeError ? kWrongSize : kNotInDictionary}));
@@ -209,7 +209,7 @@ void TestGame::expertListAloneJudges() {
     Fixture f;
     f.params.Difficulty = 50;
     f.random.values = {answerExpert ? 0 : 99, answerIndex};
-    f.game.FormActivate();
+    f.game.StartGame();
     QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, answerExpert ? 7 : 3}));
     f.NextAnswerEasy(0);  // draws for a next question, should the proposal wrongly win
     Propose(f.game, f.window, guess.toStdString());
@@ -222,7 +222,7 @@ void TestGame::expertListAloneJudges() {
 void TestGame::smallLettersPassTheDictionaryButNeverWin() {
     Fixture f;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     Propose(f.game, f.window, "table");
     QVERIFY(f.notices.shown.empty());
     QCOMPARE(f.Row(0), std::string("table"));
@@ -250,7 +250,7 @@ void TestGame::winsAreScoredByRowUsed() {
     Fixture f;
     f.params.RowCount = rows;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     for (int k = 1; k < winRow; ++k) Propose(f.game, f.window, k % 2 ? "" : "ZZZZZ");
     f.NextAnswerEasy(1);
     Propose(f.game, f.window, "TABLE");
@@ -281,7 +281,7 @@ void TestGame::lastRowEndsTheQuestion() {
     f.params.RowCount = 5;
     f.params.QuestionCount = questions;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     for (int k = 0; k < 4; ++k) Propose(f.game, f.window, "BALLE");
     f.notices.shown.clear();
     std::string rowWhenAnswerShown;
@@ -317,7 +317,7 @@ void TestGame::winOnTheLastRowShowsNoAnswer() {
     f.params.RowCount = 5;
     f.params.QuestionCount = 1;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     for (int k = 0; k < 4; ++k) Propose(f.game, f.window, "");
     f.notices.shown.clear();
     Propose(f.game, f.window, "TABLE");
@@ -331,7 +331,7 @@ void TestGame::winOnTheLastRowShowsNoAnswer() {
 void TestGame::zeroQuestionsEndsAtOnce() {
     Fixture f;
     f.params.QuestionCount = 0;
-    f.game.FormActivate();
+    f.game.StartGame();
     QCOMPARE(f.Texts(), (std::vector<std::string>{"Fini !"}));
     QCOMPARE(f.notices.shown[0].kind, NoticeKind::Plain);
     QCOMPARE(f.notices.shown[0].sound, NoticeSound::None);
@@ -343,7 +343,7 @@ void TestGame::negativeQuestionCountNeverEnds() {
     Fixture f;
     f.params.QuestionCount = -3;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     for (int q = 2; q <= 30; ++q) {
         f.NextAnswerEasy(0);
         Propose(f.game, f.window, "TABLE");
@@ -374,7 +374,7 @@ void TestGame::difficultyChoosesTheList() {
     Fixture f;
     f.params.Difficulty = difficulty;
     f.random.values = {r, 1};
-    f.game.FormActivate();
+    f.game.StartGame();
     // r is drawn first, over 100 values; then the entry, over the chosen list.
     QCOMPARE(f.random.bounds, (std::vector<std::int32_t>{100, expert ? 7 : 3}));
     QCOMPARE(f.state.Answer, std::string(expert ? "BALLE" : "POMME"));
@@ -383,12 +383,12 @@ void TestGame::difficultyChoosesTheList() {
 void TestGame::newGameStartsFromQuestionOneAndZero() {
     Fixture f;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     f.NextAnswerEasy(1);
     Propose(f.game, f.window, "TABLE");
     QCOMPARE(f.state.QuestionNumber, 2);
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     QCOMPARE(f.state.QuestionNumber, 1);
     QCOMPARE(f.state.Score, 0);
     QCOMPARE(f.window.scoreLabel, std::string("Score : 0 Pts"));
@@ -415,7 +415,7 @@ void TestGame::proposalsOutsideAQuestionChangeNothing() {
     f.params.QuestionCount = 1;
     if (!played.isEmpty()) {
         f.NextAnswerEasy(0);
-        f.game.FormActivate();
+        f.game.StartGame();
         for (const QString& word : played) Propose(f.game, f.window, word.toStdString());
         QVERIFY(f.window.closedWithOk);
     }
@@ -435,7 +435,7 @@ void TestGame::proposalWhileTheAnswerIsShownIsNotJudged() {
     Fixture f;
     f.params.RowCount = 5;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     for (int k = 0; k < 4; ++k) Propose(f.game, f.window, "BALLE");
     std::tuple<std::string, decltype(f.state.CellLetters), decltype(f.state.CellMarks), std::int32_t> whileShown;
     f.notices.onPresent = [&](const Notice&) {
@@ -463,7 +463,7 @@ void TestGame::scoreStopsAtItsLargestValue() {
     Fixture f;
     f.params.QuestionCount = -1;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     f.state.Score = kInt32Max - 700;
     f.NextAnswerEasy(0);
     Propose(f.game, f.window, "TABLE");  // 650 points
@@ -483,7 +483,7 @@ void TestGame::questionNumberStopsAtItsLargestValue() {
     Fixture f;
     f.params.QuestionCount = -1;
     f.NextAnswerEasy(0);
-    f.game.FormActivate();
+    f.game.StartGame();
     f.state.QuestionNumber = kInt32Max - 1;
     for (int k = 0; k < 3; ++k) {
         f.NextAnswerEasy(1);

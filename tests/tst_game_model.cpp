@@ -174,7 +174,7 @@ void TestGameModel::seededGamesMatchTheModel() {
                 if (e.rfind("label", 0) == 0 || e.rfind("notice", 0) == 0 || e == "close") out.push_back(e);
             return out;
         };
-        game.FormActivate();
+        game.StartGame();
         model.Start();
         std::string diff = Compare(model, state, events(), window.closedWithOk);
         for (int step = 0; diff.empty() && !model.closed && step < 60; ++step) {
@@ -230,7 +230,7 @@ void TestGameModel::anyOrderOfCallsStaysInTheBoard() {
         for (int step = 0; diff.empty() && step < 120; ++step) {
             const int call = pick(40);
             if (call == 0) {
-                game.FormActivate();
+                game.StartGame();
                 model.Start();
             } else if (call == 1) {
                 game.NewQuestion();

@@ -5,8 +5,8 @@
 #include "platform/gui/Translations.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
 #include "words/WordLists.h"
 
 #include <QClipboard>
@@ -38,8 +38,8 @@ std::unique_ptr<ProgramData> MakeData(GameParameters params) {
 struct Window {
     std::unique_ptr<ProgramData> data;
     RecordingNotices notices;
-    std::unique_ptr<TForm2> form;
-    explicit Window(GameParameters p = {5, 7, 3, 0}) : data(MakeData(p)), form(std::make_unique<TForm2>(*data, notices)) {}
+    std::unique_ptr<GameWindow> form;
+    explicit Window(GameParameters p = {5, 7, 3, 0}) : data(MakeData(p)), form(std::make_unique<GameWindow>(*data, notices)) {}
     QStringList Texts() const {
         QStringList t;
         for (const auto& n : notices.shown) t << QString::fromStdString(n.text);
@@ -98,21 +98,21 @@ private slots:
 
 void TestGameWindow::createdAsLaidOut() {
     Window w;
-    TForm2& f = *w.form;
+    GameWindow& f = *w.form;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
     QCOMPARE(f.size(), QSize(815, 637));
-    QCOMPARE(f.Label1->text(), QString("Mot proposé"));
-    QCOMPARE(f.Label2->pos(), QPoint(56, 16));
-    QCOMPARE(f.Label2->font().pixelSize(), 19);
-    QCOMPARE(f.Edit1->text(), QString("ABCDEFGHI"));
-    QCOMPARE(f.Edit1->size(), QSize(121, 32));
-    QCOMPARE(f.Button1->text(), QString("OK"));
-    QCOMPARE(f.Button1->size(), QSize(105, 29));
-    QCOMPARE(f.Image3->size(), QSize(187, 90));
-    QCOMPARE(f.Image1->size(), QSize(107, 91));
-    QVERIFY(f.Image1->isHidden());
-    QCOMPARE(f.Edit1->nextInFocusChain(), static_cast<QWidget*>(f.Button1));
-    QVERIFY(!f.Button1->isDefault() && !f.Button1->autoDefault());
+    QCOMPARE(f.ProposalLabel->text(), QString("Mot proposé"));
+    QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
+    QCOMPARE(f.QuestionLabel->font().pixelSize(), 19);
+    QCOMPARE(f.ProposalField->text(), QString("ABCDEFGHI"));
+    QCOMPARE(f.ProposalField->size(), QSize(121, 32));
+    QCOMPARE(f.OkButton->text(), QString("OK"));
+    QCOMPARE(f.OkButton->size(), QSize(105, 29));
+    QCOMPARE(f.Decoration->size(), QSize(187, 90));
+    QCOMPARE(f.ArrowSize->size(), QSize(107, 91));
+    QVERIFY(f.ArrowSize->isHidden());
+    QCOMPARE(f.ProposalField->nextInFocusChain(), static_cast<QWidget*>(f.OkButton));
+    QVERIFY(!f.OkButton->isDefault() && !f.OkButton->autoDefault());
 }
 
 void TestGameWindow::keyFilter_data() {
@@ -142,51 +142,51 @@ void TestGameWindow::keyFilter() {
     QFETCH(QString, field);
     Window w;
     w.form->show();
-    w.form->Edit1->clear();
-    w.form->Edit1->setFocus();
+    w.form->ProposalField->clear();
+    w.form->ProposalField->setFocus();
     for (QChar ch : typed) {
         if (ch.unicode() < 128) {
-            QTest::keyClick(w.form->Edit1, ch.toLatin1());
+            QTest::keyClick(w.form->ProposalField, ch.toLatin1());
         } else {  // a key of a French keyboard that types an accented letter
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w.form->Edit1, &press);
+            QApplication::sendEvent(w.form->ProposalField, &press);
         }
     }
-    QCOMPARE(w.form->Edit1->text(), field);
+    QCOMPARE(w.form->ProposalField->text(), field);
     QVERIFY(w.notices.shown.empty());
 }
 
 void TestGameWindow::pastedTextIsFiltered() {
     Window w;
     w.form->show();
-    TForm2& f = *w.form;
-    f.Edit1->clear();
+    GameWindow& f = *w.form;
+    f.ProposalField->clear();
     QGuiApplication::clipboard()->setText("ta-b le1\u00e9");
-    f.Edit1->paste();  // the context menu's Paste
-    QCOMPARE(f.Edit1->text(), QString("TABLEE"));
+    f.ProposalField->paste();  // the context menu's Paste
+    QCOMPARE(f.ProposalField->text(), QString("TABLEE"));
     // Shift+Insert pastes through the same filter, at the cursor.
-    f.Edit1->setText("AB");
-    f.Edit1->setCursorPosition(1);
+    f.ProposalField->setText("AB");
+    f.ProposalField->setCursorPosition(1);
     QGuiApplication::clipboard()->setText("\u0153il-d\u00e9 2");
-    QTest::keyClick(f.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(f.Edit1->text(), QString("AOEILDEB"));
-    QCOMPARE(f.Edit1->cursorPosition(), 7);
+    QTest::keyClick(f.ProposalField, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.ProposalField->text(), QString("AOEILDEB"));
+    QCOMPARE(f.ProposalField->cursorPosition(), 7);
     // Ctrl+V and the other clipboard and undo shortcuts do nothing.
-    f.Edit1->setText("AB");
-    f.Edit1->setCursorPosition(2);
-    QTest::keyClick(f.Edit1, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f.Edit1->text(), QString("AB"));
-    QTest::keyClick(f.Edit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.Edit1->text(), QString("AB"));
+    f.ProposalField->setText("AB");
+    f.ProposalField->setCursorPosition(2);
+    QTest::keyClick(f.ProposalField, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.ProposalField->text(), QString("AB"));
+    QTest::keyClick(f.ProposalField, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.ProposalField->text(), QString("AB"));
     // Backspace deletes the character before the cursor.
-    QTest::keyClick(f.Edit1, Qt::Key_Backspace);
-    QCOMPARE(f.Edit1->text(), QString("A"));
+    QTest::keyClick(f.ProposalField, Qt::Key_Backspace);
+    QCOMPARE(f.ProposalField->text(), QString("A"));
 }
 
 void TestGameWindow::contextMenuIsInFrench() {
     QVERIFY(InstallToolkitTranslations());
     Window w;
-    const std::unique_ptr<QMenu> menu(w.form->Edit1ContextMenuFor());
+    const std::unique_ptr<QMenu> menu(w.form->ProposalContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
@@ -202,24 +202,24 @@ void TestGameWindow::proposalFieldTakesMoreThan32767Characters() {
     // The whole paste reaches the filter, which keeps the 40,000 letters.
     Window w;
     w.form->show();
-    TForm2& f = *w.form;
-    f.Edit1->clear();
+    GameWindow& f = *w.form;
+    f.ProposalField->clear();
     QGuiApplication::clipboard()->setText(QString(40000, 'a') + "-");
-    f.Edit1->paste();
-    QCOMPARE(f.Edit1->text().size(), 40000);
-    QCOMPARE(f.Edit1->text(), QString(40000, 'A'));
-    f.Edit1->insert("B");
-    QCOMPARE(f.Edit1->text().size(), 40001);
+    f.ProposalField->paste();
+    QCOMPARE(f.ProposalField->text().size(), 40000);
+    QCOMPARE(f.ProposalField->text(), QString(40000, 'A'));
+    f.ProposalField->insert("B");
+    QCOMPARE(f.ProposalField->text().size(), 40001);
 }
 
 void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
     Window w;
     WhenModal([&](QWidget*) {
         QCOMPARE(w.form->State().CurrentRow, 0);
-        QCOMPARE(w.form->Edit1->text(), QString());
-        QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        QCOMPARE(w.form->ProposalField->text(), QString());
+        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
         QCOMPARE(w.form->State().CurrentRow, 1);
-        QCOMPARE(w.form->Edit1->text(), QString());  // Enter is never inserted
+        QCOMPARE(w.form->ProposalField->text(), QString());  // Enter is never inserted
         w.form->close();
     });
     w.form->ShowModal();
@@ -229,15 +229,15 @@ void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
 void TestGameWindow::heldEnterSubmitsOnce() {
     Window w;
     WhenModal([&](QWidget*) {
-        QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
         QCOMPARE(w.form->State().CurrentRow, 1);
         // The key, still held, repeats: nothing more is submitted.
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
-            QApplication::sendEvent(w.form->Edit1, &repeat);
+            QApplication::sendEvent(w.form->ProposalField, &repeat);
         }
         QCOMPARE(w.form->State().CurrentRow, 1);
-        QTest::keyClick(w.form->Edit1, Qt::Key_Return);  // a new press does
+        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);  // a new press does
         QCOMPARE(w.form->State().CurrentRow, 2);
         w.form->close();
     });
@@ -248,13 +248,13 @@ void TestGameWindow::heldEnterSubmitsOnce() {
 void TestGameWindow::enterOnTheFocusedOkButtonSubmits() {
     Window w;
     WhenModal([&](QWidget*) {
-        w.form->Edit1->setText("AB");
-        w.form->Button1->setFocus();
-        QTest::keyClick(w.form->Button1, Qt::Key_Return);
+        w.form->ProposalField->setText("AB");
+        w.form->OkButton->setFocus();
+        QTest::keyClick(w.form->OkButton, Qt::Key_Return);
         QCOMPARE(w.form->State().CurrentRow, 1);
-        QTest::keyClick(w.form->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(w.form->OkButton, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(w.form->State().CurrentRow, 2);
-        QVERIFY(!w.form->Button1->isDefault());
+        QVERIFY(!w.form->OkButton->isDefault());
         w.form->close();
     });
     w.form->ShowModal();
@@ -263,15 +263,15 @@ void TestGameWindow::enterOnTheFocusedOkButtonSubmits() {
 void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
     Window w;
     w.form->show();
-    TForm2& f = *w.form;
-    f.Edit1->setText("DANS");
-    f.Edit1->setCursorPosition(4);
-    QTest::keyClick(f.Edit1, Qt::Key_Backspace, Qt::ControlModifier);
-    QCOMPARE(f.Edit1->text(), QString("DANS"));
+    GameWindow& f = *w.form;
+    f.ProposalField->setText("DANS");
+    f.ProposalField->setCursorPosition(4);
+    QTest::keyClick(f.ProposalField, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(f.ProposalField->text(), QString("DANS"));
     QGuiApplication::clipboard()->clear();
-    f.Edit1->selectAll();
-    QTest::keyClick(f.Edit1, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(f.Edit1->text(), QString("DANS"));
+    f.ProposalField->selectAll();
+    QTest::keyClick(f.ProposalField, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.ProposalField->text(), QString("DANS"));
 }
 
 void TestGameWindow::nineLetterWordsShowWhole_data() {
@@ -286,7 +286,7 @@ void TestGameWindow::nineLetterWordsShowWhole() {
     QFETCH(QString, word);
     Window w;
     w.form->show();
-    QLineEdit& field = *w.form->Edit1;
+    QLineEdit& field = *w.form->ProposalField;
     field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
     field.setText(word);
     field.setCursorPosition(0);
@@ -305,7 +305,7 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
     QVERIFY(LoadWordLists(lists, QtResourceLookup(":/words/"), loading));
     Window w;
     w.form->show();
-    QLineEdit& field = *w.form->Edit1;
+    QLineEdit& field = *w.form->ProposalField;
     field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
     QLineEdit wide;
     wide.setFont(field.font());
@@ -351,7 +351,7 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {
     QTest::addColumn<QSize>("client");
-    QTest::addColumn<QList<int>>("expected");  // Label1 x,y  Edit1 x,y  Button1 x,y  Image3 x,y  Label3 x
+    QTest::addColumn<QList<int>>("expected");  // ProposalLabel x,y  ProposalField x,y  OkButton x,y  Decoration x,y  ScoreLabel x
     QTest::newRow("815 x 637") << QSize(815, 637) << QList<int>{107, 577, 239, 577, 383, 577, 543, 537, 667};
     QTest::newRow("1024 x 768") << QSize(1024, 768) << QList<int>{212, 708, 344, 708, 488, 708, 648, 668, 876};
     QTest::newRow("646 x 500, the picture just inside") << QSize(646, 500) << QList<int>{23, 440, 155, 440, 299, 440, 459, 400, 498};
@@ -364,18 +364,18 @@ void TestGameWindow::layoutFollowsTheClientSize() {
     w.form->show();
     w.form->resize(client);
     QTRY_COMPARE(w.form->size(), client);
-    TForm2& f = *w.form;
-    QCOMPARE((QList<int>{f.Label1->x(), f.Label1->y(), f.Edit1->x(), f.Edit1->y(), f.Button1->x(), f.Button1->y(),
-                         f.Image3->x(), f.Image3->y(), f.Label3->x()}),
+    GameWindow& f = *w.form;
+    QCOMPARE((QList<int>{f.ProposalLabel->x(), f.ProposalLabel->y(), f.ProposalField->x(), f.ProposalField->y(), f.OkButton->x(), f.OkButton->y(),
+                         f.Decoration->x(), f.Decoration->y(), f.ScoreLabel->x()}),
              expected);
-    QCOMPARE(f.Label2->pos(), QPoint(56, 16));
-    QCOMPARE(f.Label3->y(), 16);
-    QCOMPARE(f.Edit1->size(), QSize(121, 32));
+    QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
+    QCOMPARE(f.ScoreLabel->y(), 16);
+    QCOMPARE(f.ProposalField->size(), QSize(121, 32));
 }
 
 void TestGameWindow::narrowWindowScrolls() {
     Window w;
-    TForm2& f = *w.form;
+    GameWindow& f = *w.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
@@ -389,19 +389,19 @@ void TestGameWindow::narrowWindowScrolls() {
     QVERIFY(bar > 0);
     QCOMPARE(f.ClientHeight(), 300 - bar);
     QCOMPARE(f.HorzScrollBar->geometry(), QRect(0, 300 - bar, 401, bar));
-    QCOMPARE(f.Label1->pos(), QPoint(-100, 300 - bar - 60));
-    QCOMPARE(f.Image3->pos(), QPoint(336, 300 - bar - 100));
+    QCOMPARE(f.ProposalLabel->pos(), QPoint(-100, 300 - bar - 60));
+    QCOMPARE(f.Decoration->pos(), QPoint(336, 300 - bar - 100));
     QCOMPARE(f.HorzScrollBar->maximum(), 336 + 187 - 401);
     QCOMPARE(f.BoardImage().size(), QSize(401, 300 - bar));
     f.HorzScrollBar->setValue(f.HorzScrollBar->maximum());
-    QCOMPARE(f.Image3->geometry().right() + 1, 401);
-    QCOMPARE(f.Label2->pos(), QPoint(56 - 122, 16));
-    QCOMPARE(f.Edit1->pos(), QPoint(32 - 122, 300 - bar - 60));
+    QCOMPARE(f.Decoration->geometry().right() + 1, 401);
+    QCOMPARE(f.QuestionLabel->pos(), QPoint(56 - 122, 16));
+    QCOMPARE(f.ProposalField->pos(), QPoint(32 - 122, 300 - bar - 60));
     // Resized while scrolled: laid out from the places again, scrolled as far as still needed.
     f.resize(500, 300);
     QTRY_COMPARE(f.size(), QSize(500, 300));
     QCOMPARE(f.HorzScrollBar->maximum(), 386 + 187 - 500);
-    QCOMPARE(f.Image3->geometry().right() + 1, 500);
+    QCOMPARE(f.Decoration->geometry().right() + 1, 500);
     // Lower than the labels at the top: a vertical bar too.
     f.resize(300, 30);
     QTRY_COMPARE(f.size(), QSize(300, 30));
@@ -411,8 +411,8 @@ void TestGameWindow::narrowWindowScrolls() {
     f.resize(815, 637);
     QTRY_COMPARE(f.size(), QSize(815, 637));
     QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
-    QCOMPARE(f.Label2->pos(), QPoint(56, 16));
-    QCOMPARE(f.Image3->pos(), QPoint(543, 537));
+    QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
+    QCOMPARE(f.Decoration->pos(), QPoint(543, 537));
     QCOMPARE(f.BoardImage().size(), QSize(815, 637));
 }
 
@@ -426,32 +426,32 @@ void TestGameWindow::longScoreShowsWholeInsideTheWindow_data() {
 void TestGameWindow::longScoreShowsWholeInsideTheWindow() {
     QFETCH(QSize, client);
     Window w;
-    TForm2& f = *w.form;
+    GameWindow& f = *w.form;
     f.show();
     f.resize(client);
     QTRY_COMPARE(f.size(), client);
     const int W = f.ClientWidth();
     f.SetScoreLabel("Score : 9999 Pts");
-    QCOMPARE(f.Label3->x(), W - 148);  // four digits: at its place
-    const int fourDigitsEnd = f.Label3->geometry().right();
+    QCOMPARE(f.ScoreLabel->x(), W - 148);  // four digits: at its place
+    const int fourDigitsEnd = f.ScoreLabel->geometry().right();
     for (const char* text : {"Score : 10449 Pts", "Score : 2147483647 Pts"}) {
         f.SetScoreLabel(text);
         // The whole text, grown to the left: its end where four digits end, inside the window.
-        QCOMPARE(f.Label3->size(), f.Label3->sizeHint());
-        QCOMPARE(f.Label3->geometry().right(), fourDigitsEnd);
-        QVERIFY2(f.Label3->geometry().right() < W, text);
+        QCOMPARE(f.ScoreLabel->size(), f.ScoreLabel->sizeHint());
+        QCOMPARE(f.ScoreLabel->geometry().right(), fourDigitsEnd);
+        QVERIFY2(f.ScoreLabel->geometry().right() < W, text);
         QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
         QCOMPARE(f.ClientWidth(), W);
     }
     f.SetScoreLabel("Score : 0 Pts");
-    QCOMPARE(f.Label3->x(), W - 148);
+    QCOMPARE(f.ScoreLabel->x(), W - 148);
 }
 
 // A label's text changes while the window is hidden between two games: the next showing
 // lays the controls out from what they show then, and needs no bar.
 void TestGameWindow::nextGameAfterALongScoreHasNoScrollBar() {
     Window w({5, 7, 1, 0});
-    TForm2& f = *w.form;
+    GameWindow& f = *w.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.SetScoreLabel("Score : 10449 Pts");
@@ -459,7 +459,7 @@ void TestGameWindow::nextGameAfterALongScoreHasNoScrollBar() {
     bool barShown = true;
     int boardHeight = 0;
     WhenModal([&](QWidget*) {
-        QCOMPARE(f.Label3->text(), QString("Score : 0 Pts"));
+        QCOMPARE(f.ScoreLabel->text(), QString("Score : 0 Pts"));
         barShown = f.HorzScrollBar->isVisible() || f.VertScrollBar->isVisible();
         f.repaint();
         boardHeight = f.BoardImage().height();
@@ -474,9 +474,9 @@ void TestGameWindow::oneGameStartPerShowing() {
     Window w;
     int questionWhenChecked = -1;
     WhenModal([&](QWidget*) {
-        TForm2& f = *w.form;
-        QTest::keyClicks(f.Edit1, "balle");
-        QTest::keyClick(f.Edit1, Qt::Key_Return);
+        GameWindow& f = *w.form;
+        QTest::keyClicks(f.ProposalField, "balle");
+        QTest::keyClick(f.ProposalField, Qt::Key_Return);
         // Activation events (a notice closed, another program and back) start nothing.
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&f, &activate);
@@ -484,7 +484,7 @@ void TestGameWindow::oneGameStartPerShowing() {
         QApplication::processEvents();
         questionWhenChecked = f.State().QuestionNumber;
         QCOMPARE(f.State().CurrentRow, 1);
-        QCOMPARE(f.Label2->text(), QString("Question n°1"));
+        QCOMPARE(f.QuestionLabel->text(), QString("Question n°1"));
         f.close();
     });
     QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
@@ -494,10 +494,10 @@ void TestGameWindow::oneGameStartPerShowing() {
 void TestGameWindow::closingMidGameAbandonsItAndTheNextShowingStartsAfresh() {
     Window w;
     WhenModal([&](QWidget*) {
-        QTest::keyClicks(w.form->Edit1, "table");
-        QTest::keyClick(w.form->Edit1, Qt::Key_Return);  // won: question 2, 650 points
-        QCOMPARE(w.form->Label3->text(), QString("Score : 650 Pts"));
-        QCOMPARE(w.form->Label2->text(), QString("Question n°2"));
+        QTest::keyClicks(w.form->ProposalField, "table");
+        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);  // won: question 2, 650 points
+        QCOMPARE(w.form->ScoreLabel->text(), QString("Score : 650 Pts"));
+        QCOMPARE(w.form->QuestionLabel->text(), QString("Question n°2"));
         w.form->close();
     });
     const QPoint where(40, 30);
@@ -507,8 +507,8 @@ void TestGameWindow::closingMidGameAbandonsItAndTheNextShowingStartsAfresh() {
     w.notices.shown.clear();
     QString label2, label3;
     WhenModal([&](QWidget*) {
-        label2 = w.form->Label2->text();
-        label3 = w.form->Label3->text();
+        label2 = w.form->QuestionLabel->text();
+        label3 = w.form->ScoreLabel->text();
         QCOMPARE(w.form->size(), QSize(700, 500));  // as large as it was left
         w.form->close();
     });
@@ -522,13 +522,13 @@ void TestGameWindow::wholeGameEndsWithOk() {
     Window w({5, 5, 2, 0});
     WhenModal([&](QWidget*) {
         for (int q = 0; q < 2; ++q) {
-            QTest::keyClicks(w.form->Edit1, "table");
-            QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+            QTest::keyClicks(w.form->ProposalField, "table");
+            QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
         }
     });
     QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
     QCOMPARE(w.Texts(), (QStringList{"Gagné !", "Gagné !", "Fini !"}));
-    QCOMPARE(w.form->Label3->text(), QString("Score : 900 Pts"));
+    QCOMPARE(w.form->ScoreLabel->text(), QString("Score : 900 Pts"));
     QVERIFY(!w.form->isVisible());
 }
 
@@ -536,15 +536,15 @@ void TestGameWindow::zeroQuestionsOpensShowsFiniAndCloses() {
     Window w({5, 5, 0, 0});
     QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
     QCOMPARE(w.Texts(), QStringList{"Fini !"});
-    QCOMPARE(w.form->Label3->text(), QString("Score : 0 Pts"));
+    QCOMPARE(w.form->ScoreLabel->text(), QString("Score : 0 Pts"));
 }
 
 void TestGameWindow::boardShowsTheStateAfterAProposal() {
     Window w;
     QImage shown;
     WhenModal([&](QWidget*) {
-        QTest::keyClicks(w.form->Edit1, "balle");
-        QTest::keyClick(w.form->Edit1, Qt::Key_Return);
+        QTest::keyClicks(w.form->ProposalField, "balle");
+        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
         shown = w.form->BoardImage();
         w.form->close();
     });
@@ -579,7 +579,7 @@ protected:
 void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
     Window w;
     WhenModal([&](QWidget*) {
-        TForm2& f = *w.form;
+        GameWindow& f = *w.form;
         QApplication::processEvents();
         const int renders = f.BoardRenders();
         QVERIFY(renders >= 1);
@@ -591,16 +591,16 @@ void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
         });
         f.repaint();
         QCOMPARE(counter.paints, 1);
-        f.Edit1->repaint();  // as the blinking cursor does: the board under the field is painted too
+        f.ProposalField->repaint();  // as the blinking cursor does: the board under the field is painted too
         QCOMPARE(counter.paints, 2);
-        f.Label3->repaint();
+        f.ScoreLabel->repaint();
         f.Repaint();  // the rules' repaint, with nothing changed
-        QTest::keyClicks(f.Edit1, "balle");
+        QTest::keyClicks(f.ProposalField, "balle");
         QApplication::processEvents();
         QVERIFY(counter.paints >= 4);
         QCOMPARE(f.BoardRenders(), renders);
 
-        QTest::keyClick(f.Edit1, Qt::Key_Return);  // accepted: row 1 marked, row 2 pre-filled
+        QTest::keyClick(f.ProposalField, Qt::Key_Return);  // accepted: row 1 marked, row 2 pre-filled
         QCOMPARE(f.BoardRenders(), renders + 1);
         QImage fresh(f.BoardImage().size(), QImage::Format_RGB32);
         PaintBoard(fresh, f.Parameters(), f.State(), {w.data->ArrowBitmap, w.data->BackgroundBitmap});

@@ -1,7 +1,7 @@
 // The help window's text as the player sees it: every line on screen as the window opens,
 // clear of the OK button, and the end within reach of the wheel and the keys.
 #include "platform/gui/Fonts.h"
-#include "windows/Unit3.h"
+#include "windows/HelpWindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,19 +50,19 @@ private slots:
 };
 
 void TestHelpWindow::wholeTextReadableAsTheWindowOpens() {
-    TForm3 f;
+    HelpWindow f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QList<QRect> lines = ScreenLines(f.Memo1);
+    const QList<QRect> lines = ScreenLines(f.HelpText);
     QCOMPARE(lines.size(), 13);  // no line of the text broken again
-    const QRect viewport = Viewport(f.Memo1), ok = f.BitBtn1->geometry();
+    const QRect viewport = Viewport(f.HelpText), ok = f.CloseButton->geometry();
     for (int i = 0; i < lines.size(); ++i) {
         const QString where = QString("line %1 at (%2,%3)-(%4,%5)")
                                   .arg(i + 1).arg(lines[i].left()).arg(lines[i].top()).arg(lines[i].right()).arg(lines[i].bottom());
         QVERIFY2(viewport.contains(lines[i]), qPrintable(where + " is outside the box"));
         QVERIFY2(!lines[i].intersects(ok), qPrintable(where + " is under the OK button"));
     }
-    QCOMPARE(f.Memo1->verticalScrollBar()->value(), 0);
+    QCOMPARE(f.HelpText->verticalScrollBar()->value(), 0);
 }
 
 // A player who types into the box can push the end out of view; the wheel and Ctrl+End
@@ -75,25 +75,25 @@ void TestHelpWindow::endOfALongerTextReachable_data() {
 
 void TestHelpWindow::endOfALongerTextReachable() {
     QFETCH(bool, wheel);
-    TForm3 f;
+    HelpWindow f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.Memo1->setFocus();
-    f.Memo1->moveCursor(QTextCursor::Start);
-    for (int i = 0; i < 8; ++i) QTest::keyClick(f.Memo1, Qt::Key_Return);
-    f.Memo1->moveCursor(QTextCursor::Start);
-    QVERIFY(!Viewport(f.Memo1).contains(ScreenLines(f.Memo1).last()));
+    f.HelpText->setFocus();
+    f.HelpText->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(f.HelpText, Qt::Key_Return);
+    f.HelpText->moveCursor(QTextCursor::Start);
+    QVERIFY(!Viewport(f.HelpText).contains(ScreenLines(f.HelpText).last()));
     if (wheel) {
-        const QPoint at = f.Memo1->viewport()->rect().center();
+        const QPoint at = f.HelpText->viewport()->rect().center();
         for (int i = 0; i < 10; ++i) {
-            QWheelEvent down(at, f.Memo1->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+            QWheelEvent down(at, f.HelpText->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(f.Memo1->viewport(), &down);
+            QApplication::sendEvent(f.HelpText->viewport(), &down);
         }
     } else {
-        QTest::keyClick(f.Memo1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(f.HelpText, Qt::Key_End, Qt::ControlModifier);
     }
-    QVERIFY(Viewport(f.Memo1).contains(ScreenLines(f.Memo1).last()));
+    QVERIFY(Viewport(f.HelpText).contains(ScreenLines(f.HelpText).last()));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -4,11 +4,11 @@
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
 #include "support/ModalDriver.h"
-#include "windows/Project1.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit6.h"
+#include "windows/StartUp.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +26,7 @@ public:
     explicit WatchedLookup(std::string missing = {}) : missing_(std::move(missing)) {}
     mutable int opened = 0;
     mutable int openedWithSplashVisible = 0;
-    std::unique_ptr<TStream> Open(const std::string& name) const override {
+    std::unique_ptr<Stream> Open(const std::string& name) const override {
         ++opened;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "Form4" && w->isVisible()) ++openedWithSplashVisible;
@@ -89,10 +89,10 @@ private:
 void TestMainWindow::initTestCase() {
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     InstallFontSubstitutions();
-    Form1 = new TForm1(lookup_, notices_);
-    Form6 = new TForm6(notices_, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
-    Form2 = new TForm2(Form1->Data(), notices_);
-    Form3 = new TForm3;
+    Form1 = new MainWindow(lookup_, notices_);
+    Form6 = new SettingsDialog(notices_, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
+    Form2 = new GameWindow(Form1->Data(), notices_);
+    Form3 = new HelpWindow;
 }
 
 void TestMainWindow::cleanupTestCase() {
@@ -104,23 +104,23 @@ void TestMainWindow::cleanupTestCase() {
 }
 
 void TestMainWindow::laidOutAsDesigned() {
-    TForm1& f = *Form1;
+    MainWindow& f = *Form1;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
     QCOMPARE(f.size(), QSize(443, 394));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
-    QCOMPARE(f.Image1->geometry(), QRect(0, 0, 445, 100));
-    QCOMPARE(f.Image2->geometry(), QRect(0, 96, 444, 250));
-    QVERIFY(f.Label1->text().startsWith("Version 3.3 Réseau"));
-    QCOMPARE(f.Label1->pos(), QPoint(8, 364));
-    QVERIFY(f.Label1->geometry().right() < f.Button2->x());
-    QCOMPARE(f.Button2->text(), QString("Paramètres"));
-    QCOMPARE(f.Button2->geometry(), QRect(208, 358, 75, 25));
-    QCOMPARE(f.Button3->text(), QString("Commencer"));
-    QCOMPARE(f.Button3->geometry(), QRect(304, 352, 121, 33));
-    QCOMPARE(f.Button3->font().pixelSize(), 16);
+    QCOMPARE(f.Banner->geometry(), QRect(0, 0, 445, 100));
+    QCOMPARE(f.Illustration->geometry(), QRect(0, 96, 444, 250));
+    QVERIFY(f.VersionLabel->text().startsWith("Version 3.3 Réseau"));
+    QCOMPARE(f.VersionLabel->pos(), QPoint(8, 364));
+    QVERIFY(f.VersionLabel->geometry().right() < f.SettingsButton->x());
+    QCOMPARE(f.SettingsButton->text(), QString("Paramètres"));
+    QCOMPARE(f.SettingsButton->geometry(), QRect(208, 358, 75, 25));
+    QCOMPARE(f.StartButton->text(), QString("Commencer"));
+    QCOMPARE(f.StartButton->geometry(), QRect(304, 352, 121, 33));
+    QCOMPARE(f.StartButton->font().pixelSize(), 16);
     QCOMPARE(f.font().pixelSize(), 11);
     QCOMPARE(QFontInfo(f.font()).family(), QString("Liberation Sans"));
-    QCOMPARE(f.Button2->nextInFocusChain(), static_cast<QWidget*>(f.Button3));
+    QCOMPARE(f.SettingsButton->nextInFocusChain(), static_cast<QWidget*>(f.StartButton));
     const QImage shot = f.grab().toImage();
     QCOMPARE(shot.pixelColor(440, 390), QColor(255, 0, 0));  // the red ground
     QVERIFY(shot.pixelColor(220, 5).red() > 200);            // the banner's red
@@ -141,12 +141,12 @@ void TestMainWindow::creationLoadsTheData() {
 void TestMainWindow::focusIsOnCommencerAtEveryShow() {
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Button3));
-    Form1->Button2->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->StartButton));
+    Form1->SettingsButton->setFocus();
     Form1->hide();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->Button3));  // given the focus once active
+    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->StartButton));  // given the focus once active
 }
 
 void TestMainWindow::eachGameReadsTheSettingsFileAgain() {
@@ -157,7 +157,7 @@ void TestMainWindow::eachGameReadsTheSettingsFileAgain() {
             seen = Form1->Data().Parameters;
             Form2->close();
         }, Form1);
-        Form1->Button3Click();
+        Form1->PlayGame();
         return seen;
     };
     WriteSettings("8\r\n5\r\n3\r\n20\r\n");
@@ -175,7 +175,7 @@ void TestMainWindow::settingsButtonOpensTheDialog() {
         title = w->windowTitle();
         w->close();
     }, Form1);
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form1->SettingsButton, Qt::LeftButton);
     QCOMPARE(title, QString("Paramètres"));
     Form1->hide();
 }
@@ -192,7 +192,7 @@ void TestMainWindow::startUpShowsSplashThenMainWindowAndEndsWithIt() {
             if (w->objectName() == "Form4" && w->isVisible()) splashGone = false;
         if (Form1) Form1->close();  // closing the main window ends the program
     });
-    Project1(lookup);
+    RunProgram(lookup);
     QVERIFY(mainShown);
     QVERIFY(splashGone);
     QCOMPARE(lookup.openedWithSplashVisible, 10);
@@ -210,7 +210,7 @@ void TestMainWindow::otherWindowsAreMadeOnceAfterTheFirstFrame() {
     QTimer::singleShot(300, [&] {
         made = {Form6, Form2, Form3};
         for (QWidget* w : made) names << (w ? w->objectName() : QString());
-        Form1->Button2Click();  // as when the player opens the settings: nothing made again
+        Form1->OpenSettings();  // as when the player opens the settings: nothing made again
     });
     WhenModal([&](QWidget* w) {
         later = {Form6, Form2, Form3};
@@ -219,7 +219,7 @@ void TestMainWindow::otherWindowsAreMadeOnceAfterTheFirstFrame() {
         w->close();
         Form1->close();
     }, Form1);
-    Project1(lookup);
+    RunProgram(lookup);
     QVERIFY(!madeBeforeFirstFrame);
     QCOMPARE(names, (QStringList{"Form6", "Form2", "Form3"}));
     QCOMPARE(later, made);
@@ -238,10 +238,10 @@ void TestMainWindow::openingADialogBeforeTheOtherWindowsExistMakesThemFirst() {
             opened = w->windowTitle();
             w->close();
         }, Form1);
-        Form1->Button2Click();
+        Form1->OpenSettings();
         Form1->close();
     });
-    Project1(lookup);
+    RunProgram(lookup);
     QVERIFY(!existedBefore);
     QCOMPARE(opened, QString("Paramètres"));
 }
@@ -260,7 +260,7 @@ void TestMainWindow::missingListIsFatalAndEndsWithoutAGame() {
     QTimer::singleShot(4000, [] { QCoreApplication::exit(99); });  // in case it did not end
     QElapsedTimer t;
     t.start();
-    Project1(lookup);
+    RunProgram(lookup);
     QVERIFY(t.elapsed() < 3500);
     QCOMPARE(dialogs, 1);
     QCOMPARE(seen, (QStringList{"Erreur", "Erreur fatale !\nRessource F7 non trouvée"}));

@@ -6,8 +6,8 @@
 #include "settings/SettingsFile.h"
 #include "support/ModalDriver.h"
 #include "windows/Controls.h"
-#include "windows/Unit3.h"
-#include "windows/Unit6.h"
+#include "windows/HelpWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +25,9 @@ namespace {
 struct Dialog {
     QTemporaryDir dir;
     std::string path = (dir.path() + "/paramètres.txt").toStdString();
-    TStringList lines;
+    StringList lines;
     RecordingNotices notices;
-    TForm6 form{notices, lines, path};
+    SettingsDialog form{notices, lines, path};
 
     void Write(const QByteArray& bytes) {
         QFile f(QString::fromStdString(path));
@@ -46,7 +46,7 @@ struct Dialog {
     // Presses OK the way the player does; returns whether the dialog closed.
     bool PressOk() {
         form.setResult(-1);
-        form.Button1Click();
+        form.SaveAndClose();
         return form.result() == QDialog::Accepted;
     }
 };
@@ -72,8 +72,8 @@ private:
 };
 
 // Shows the dialog as its opening does, active, so that keys reach the focused control.
-void Open(TForm6& form) {
-    form.FormShow();
+void Open(SettingsDialog& form) {
+    form.FillFromFile();
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -130,7 +130,7 @@ private slots:
 
 void TestSettingsDialog::initTestCase() {
     InstallFontSubstitutions();
-    Form3 = new TForm3;
+    Form3 = new HelpWindow;
 }
 
 void TestSettingsDialog::cleanupTestCase() {
@@ -140,46 +140,46 @@ void TestSettingsDialog::cleanupTestCase() {
 
 void TestSettingsDialog::laidOutAsDesigned() {
     Dialog d;
-    TForm6& f = d.form;
+    SettingsDialog& f = d.form;
     QCOMPARE(f.windowTitle(), QString("Paramètres"));
     QCOMPARE(f.size(), QSize(536, 340));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(f.RadioGroup4->title(), QString(" Nombre de colonnes "));
-    QCOMPARE(f.RadioGroup5->title(), QString(" Nombre de lignes "));
-    QCOMPARE(f.RadioGroup4->geometry(), QRect(24, 32, 185, 105));
-    QCOMPARE(f.Label1->text(), QString("Nombre de questions"));
-    QCOMPARE(f.Edit1->geometry(), QRect(160, 176, 121, 21));
-    QCOMPARE(f.BitBtn1->text(), QString("&Aide"));
+    QCOMPARE(f.ColumnsGroup->title(), QString(" Nombre de colonnes "));
+    QCOMPARE(f.RowsGroup->title(), QString(" Nombre de lignes "));
+    QCOMPARE(f.ColumnsGroup->geometry(), QRect(24, 32, 185, 105));
+    QCOMPARE(f.QuestionsLabel->text(), QString("Nombre de questions"));
+    QCOMPARE(f.QuestionCountField->geometry(), QRect(160, 176, 121, 21));
+    QCOMPARE(f.HelpButton->text(), QString("&Aide"));
     // The help icon comes with the first showing (checked at the end), not with the start-up.
-    QVERIFY(f.BitBtn1->icon().isNull());
-    QCOMPARE(f.Label2->text(), QString("Difficulté"));
-    QVERIFY(f.Label2->font().bold());
-    QCOMPARE(f.TrackBar1->minimum(), 0);
-    QCOMPARE(f.TrackBar1->maximum(), 100);
-    QCOMPARE(f.TrackBar1->tickInterval(), 5);
-    QCOMPARE(f.TrackBar1->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(f.Label3->text(), QString("Débutant"));
-    QCOMPARE(f.Label5->text(), QString("Moyen"));
-    QCOMPARE(f.Label4->text(), QString("Expert"));
-    QCOMPARE(f.Button1->geometry(), QRect(448, 280, 73, 41));
-    QCOMPARE(QFontInfo(f.Button1->font()).family(), QString("Liberation Serif"));
-    QVERIFY(!f.Button1->isDefault() && !f.BitBtn1->isDefault());
+    QVERIFY(f.HelpButton->icon().isNull());
+    QCOMPARE(f.DifficultyLabel->text(), QString("Difficulté"));
+    QVERIFY(f.DifficultyLabel->font().bold());
+    QCOMPARE(f.DifficultySlider->minimum(), 0);
+    QCOMPARE(f.DifficultySlider->maximum(), 100);
+    QCOMPARE(f.DifficultySlider->tickInterval(), 5);
+    QCOMPARE(f.DifficultySlider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(f.BeginnerLabel->text(), QString("Débutant"));
+    QCOMPARE(f.MediumLabel->text(), QString("Moyen"));
+    QCOMPARE(f.ExpertLabel->text(), QString("Expert"));
+    QCOMPARE(f.OkButton->geometry(), QRect(448, 280, 73, 41));
+    QCOMPARE(QFontInfo(f.OkButton->font()).family(), QString("Liberation Serif"));
+    QVERIFY(!f.OkButton->isDefault() && !f.HelpButton->isDefault());
     // Tab order: OK, columns, rows, count, slider, help.
     auto nextStop = [](QWidget* w) {
         do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
         return w;
     };
-    QWidget* stop = nextStop(f.Button1);
-    QVERIFY(f.RadioGroup4->isAncestorOf(stop));
-    while (f.RadioGroup4->isAncestorOf(stop)) stop = nextStop(stop);
-    QVERIFY(f.RadioGroup5->isAncestorOf(stop));
-    while (f.RadioGroup5->isAncestorOf(stop)) stop = nextStop(stop);
-    QCOMPARE(stop, static_cast<QWidget*>(f.Edit1));
-    QCOMPARE(nextStop(stop), static_cast<QWidget*>(f.TrackBar1));
-    QCOMPARE(nextStop(f.TrackBar1), static_cast<QWidget*>(f.BitBtn1));
-    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.Button1));
+    QWidget* stop = nextStop(f.OkButton);
+    QVERIFY(f.ColumnsGroup->isAncestorOf(stop));
+    while (f.ColumnsGroup->isAncestorOf(stop)) stop = nextStop(stop);
+    QVERIFY(f.RowsGroup->isAncestorOf(stop));
+    while (f.RowsGroup->isAncestorOf(stop)) stop = nextStop(stop);
+    QCOMPARE(stop, static_cast<QWidget*>(f.QuestionCountField));
+    QCOMPARE(nextStop(stop), static_cast<QWidget*>(f.DifficultySlider));
+    QCOMPARE(nextStop(f.DifficultySlider), static_cast<QWidget*>(f.HelpButton));
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.OkButton));
     f.show();
-    QVERIFY(!f.BitBtn1->icon().isNull());
+    QVERIFY(!f.HelpButton->icon().isNull());
 }
 
 void TestSettingsDialog::openingFillsTheControls_data() {
@@ -206,15 +206,15 @@ void TestSettingsDialog::openingFillsTheControls() {
     QFETCH(int, slider);
     Dialog d;
     if (!file.isEmpty()) d.Write(file);
-    d.form.RadioGroup4->SetItemIndex(3);  // leftovers of an earlier opening
-    d.form.Edit1->setText("old");
-    d.form.FormShow();
-    QCOMPARE(d.form.RadioGroup4->ItemIndex(), columns);
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), rows);
-    QCOMPARE(d.form.Edit1->text().size(), count.size());
-    QCOMPARE(d.form.Edit1->text(), count);
-    QCOMPARE(d.form.TrackBar1->Position(), slider);
-    QCOMPARE(d.form.Label6->text(), QString("%1 %").arg(slider));
+    d.form.ColumnsGroup->SetItemIndex(3);  // leftovers of an earlier opening
+    d.form.QuestionCountField->setText("old");
+    d.form.FillFromFile();
+    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), columns);
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), rows);
+    QCOMPARE(d.form.QuestionCountField->text().size(), count.size());
+    QCOMPARE(d.form.QuestionCountField->text(), count);
+    QCOMPARE(d.form.DifficultySlider->Position(), slider);
+    QCOMPARE(d.form.DifficultyValue->text(), QString("%1 %").arg(slider));
     QVERIFY(d.notices.shown.empty());
 }
 
@@ -239,11 +239,11 @@ void TestSettingsDialog::questionCount() {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     Dialog d;
-    d.form.FormShow();
-    d.form.RadioGroup4->SetItemIndex(3);
-    d.form.RadioGroup5->SetItemIndex(0);
-    d.form.TrackBar1->SetPosition(35);
-    d.form.Edit1->setText(typed);
+    d.form.FillFromFile();
+    d.form.ColumnsGroup->SetItemIndex(3);
+    d.form.RowsGroup->SetItemIndex(0);
+    d.form.DifficultySlider->SetPosition(35);
+    d.form.QuestionCountField->setText(typed);
     QCOMPARE(d.PressOk(), accepted);
     if (accepted) {
         QCOMPARE(d.File(), "8\r\n5\r\n" + typed.toLatin1() + "\r\n35\r\n");
@@ -258,11 +258,11 @@ void TestSettingsDialog::questionCount() {
 void TestSettingsDialog::checksComeInOrder() {
     Dialog d;
     d.Write("12\r\n4\r\nabc\r\n150\r\n");
-    d.form.FormShow();
+    d.form.FillFromFile();
     QVERIFY(!d.PressOk());
     QCOMPARE(d.Texts(), QStringList{kRows});  // columns "9" selected, rows none
     d.notices.shown.clear();
-    d.form.RadioGroup4->SetItemIndex(-1);
+    d.form.ColumnsGroup->SetItemIndex(-1);
     QVERIFY(!d.PressOk());
     QCOMPARE(d.Texts(), QStringList{kColumns});  // and not the count's message too
     QCOMPARE(d.File(), QByteArray("12\r\n4\r\nabc\r\n150\r\n"));
@@ -270,11 +270,11 @@ void TestSettingsDialog::checksComeInOrder() {
 
 void TestSettingsDialog::refusedThenCorrected() {
     Dialog d;
-    d.form.FormShow();
-    d.form.Edit1->setText("0");
+    d.form.FillFromFile();
+    d.form.QuestionCountField->setText("0");
     QVERIFY(!d.PressOk());
-    QCOMPARE(d.form.Edit1->text(), QString("0"));  // entries stay as they were
-    d.form.Edit1->setText("7");
+    QCOMPARE(d.form.QuestionCountField->text(), QString("0"));  // entries stay as they were
+    d.form.QuestionCountField->setText("7");
     QVERIFY(d.PressOk());
     QCOMPARE(d.File(), QByteArray("6\r\n7\r\n7\r\n50\r\n"));
     QCOMPARE(d.Texts(), QStringList{kCount});
@@ -284,24 +284,24 @@ void TestSettingsDialog::closeBoxWritesNothing() {
     Dialog d;
     d.Write("8\r\n5\r\n3\r\n20\r\n");
     WhenModal([&](QWidget*) {
-        d.form.RadioGroup4->SetItemIndex(0);
-        d.form.Edit1->setText("99");
+        d.form.ColumnsGroup->SetItemIndex(0);
+        d.form.QuestionCountField->setText("99");
         d.form.close();
     });
     QCOMPARE(d.form.ShowModal(), int(QDialog::Rejected));
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
-    d.form.FormShow();  // the next opening shows the file again
-    QCOMPARE(d.form.RadioGroup4->ItemIndex(), 3);
-    QCOMPARE(d.form.Edit1->text(), QString("3"));
+    d.form.FillFromFile();  // the next opening shows the file again
+    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), 3);
+    QCOMPARE(d.form.QuestionCountField->text(), QString("3"));
 }
 
 void TestSettingsDialog::unwritableFolderReportsAndCloses() {
-    TStringList lines;
+    StringList lines;
     RecordingNotices notices;
     const std::string path = "/nonexistent-folder-for-pivro/paramètres.txt";
-    TForm6 form(notices, lines, path);
-    form.FormShow();
-    form.Button1Click();
+    SettingsDialog form(notices, lines, path);
+    form.FillFromFile();
+    form.SaveAndClose();
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(notices.shown.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(notices.shown[0].text), QString("Erreur !\nImpossible d'enregistrer les paramètres !"));
@@ -312,8 +312,8 @@ void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
     // full disk. The limit is lifted at once, before anything else writes.
     Dialog d;
     d.Write("8\r\n5\r\n3\r\n20\r\n");
-    d.form.FormShow();
-    d.form.RadioGroup4->SetItemIndex(0);
+    d.form.FillFromFile();
+    d.form.ColumnsGroup->SetItemIndex(0);
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -330,10 +330,10 @@ void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
 
 void TestSettingsDialog::countFieldTakesMoreThan32767Characters() {
     Dialog d;
-    d.form.FormShow();
-    d.form.Edit1->clear();
-    d.form.Edit1->insert(QString(40000, '0') + "12");
-    QCOMPARE(d.form.Edit1->text().size(), 40002);
+    d.form.FillFromFile();
+    d.form.QuestionCountField->clear();
+    d.form.QuestionCountField->insert(QString(40000, '0') + "12");
+    QCOMPARE(d.form.QuestionCountField->text().size(), 40002);
     QVERIFY(d.PressOk());  // leading zeros: twelve
     QCOMPARE(d.File().size(), qsizetype(6 + 40002 + 2 + 4));
 }
@@ -361,14 +361,14 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
     Dialog d;
     const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
     d.Write(old);
-    d.form.FormShow();
-    d.form.RadioGroup4->SetItemIndex(3);
-    d.form.RadioGroup5->SetItemIndex(0);
-    d.form.TrackBar1->SetPosition(35);
+    d.form.FillFromFile();
+    d.form.ColumnsGroup->SetItemIndex(3);
+    d.form.RowsGroup->SetItemIndex(0);
+    d.form.DifficultySlider->SetPosition(35);
     const QString count = QString(padding, QLatin1Char(pad)) + "12";
-    d.form.Edit1->setText(count);
+    d.form.QuestionCountField->setText(count);
     QCOMPARE(d.PressOk(), accepted);
-    TStringList lines;
+    StringList lines;
     const GameParameters next = ReadSettingsFile(lines, d.path);
     if (accepted) {
         QVERIFY(d.notices.shown.empty());
@@ -378,7 +378,7 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
         QCOMPARE(d.Texts(), QStringList{kCount});
         QCOMPARE(d.File(), old);
         QCOMPARE(next, (GameParameters{6, 7, 10, 50}));
-        QCOMPARE(d.form.Edit1->text(), count);  // the entry stays as it was
+        QCOMPARE(d.form.QuestionCountField->text(), count);  // the entry stays as it was
     }
 }
 
@@ -398,8 +398,8 @@ void TestSettingsDialog::countLineShownAsWindows1252() {
     QFETCH(QString, shown);
     Dialog d;
     d.Write("6\r\n7\r\n" + line + "\r\n50\r\n");
-    d.form.FormShow();
-    QCOMPARE(d.form.Edit1->text(), shown);
+    d.form.FillFromFile();
+    QCOMPARE(d.form.QuestionCountField->text(), shown);
 }
 
 void TestSettingsDialog::everySingleByteComesBackUnchanged() {
@@ -412,7 +412,7 @@ void TestSettingsDialog::everySingleByteComesBackUnchanged() {
 
 void TestSettingsDialog::controlsClamp() {
     Dialog d;
-    TRadioGroup& g = *d.form.RadioGroup4;
+    RadioGroup& g = *d.form.ColumnsGroup;
     g.SetItemIndex(-7);
     QCOMPARE(g.ItemIndex(), -1);
     g.SetItemIndex(2);
@@ -421,30 +421,30 @@ void TestSettingsDialog::controlsClamp() {
     QCOMPARE(g.ItemIndex(), 4);
     g.SetItemIndex(-1);
     QCOMPARE(g.ItemIndex(), -1);
-    TTrackBar& t = *d.form.TrackBar1;
-    QSignalSpy changes(&t, &TTrackBar::Changed);
+    Slider& t = *d.form.DifficultySlider;
+    QSignalSpy changes(&t, &Slider::Changed);
     t.SetPosition(40);
     t.SetPosition(40);   // no change, no handler
     t.SetPosition(500);  // clamped to 100
     t.SetPosition(-3);   // clamped to 0
     QCOMPARE(changes.count(), 3);
     QCOMPARE(t.Position(), 0);
-    QCOMPARE(d.form.Label6->text(), QString("0 %"));
+    QCOMPARE(d.form.DifficultyValue->text(), QString("0 %"));
 }
 
 void TestSettingsDialog::sliderKeysAndLabel() {
     Dialog d;
     d.form.show();
-    d.form.FormShow();
-    TTrackBar& t = *d.form.TrackBar1;
+    d.form.FillFromFile();
+    Slider& t = *d.form.DifficultySlider;
     t.setFocus();
     QTest::keyClick(&t, Qt::Key_Right);
     QCOMPARE(t.Position(), 51);
-    QCOMPARE(d.form.Label6->text(), QString("51 %"));
+    QCOMPARE(d.form.DifficultyValue->text(), QString("51 %"));
     QTest::keyClick(&t, Qt::Key_PageUp);
     QCOMPARE(t.Position(), 53);
     QTest::keyClick(&t, Qt::Key_End);
-    QCOMPARE(d.form.Label6->text(), QString("100 %"));
+    QCOMPARE(d.form.DifficultyValue->text(), QString("100 %"));
     QTest::keyClick(&d.form, Qt::Key_Escape);  // no cancel button: Esc does nothing
     QVERIFY(d.form.isVisible());
     d.form.hide();
@@ -454,11 +454,11 @@ void TestSettingsDialog::enterPressesOnlyTheFocusedButton_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("helpOpenings");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("question count") << "Edit1" << 0 << false;
-    QTest::newRow("radio item") << "RadioGroup4" << 0 << false;
-    QTest::newRow("slider") << "TrackBar1" << 0 << false;
-    QTest::newRow("help button") << "BitBtn1" << 1 << false;
-    QTest::newRow("OK button") << "Button1" << 0 << true;
+    QTest::newRow("question count") << "QuestionCountField" << 0 << false;
+    QTest::newRow("radio item") << "ColumnsGroup" << 0 << false;
+    QTest::newRow("slider") << "DifficultySlider" << 0 << false;
+    QTest::newRow("help button") << "HelpButton" << 1 << false;
+    QTest::newRow("OK button") << "OkButton" << 0 << true;
 }
 
 void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
@@ -469,11 +469,11 @@ void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
     OpeningRecorder help(Form3);
     Open(d.form);
     QWidget* target = d.form.findChild<QWidget*>(focus);
-    if (auto* group = qobject_cast<TRadioGroup*>(target)) target = group->Item(group->ItemIndex());
+    if (auto* group = qobject_cast<RadioGroup*>(target)) target = group->Item(group->ItemIndex());
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     // Whatever has the focus, neither button is, nor is drawn as, the default one.
-    QVERIFY(!d.form.Button1->isDefault() && !d.form.BitBtn1->isDefault());
+    QVERIFY(!d.form.OkButton->isDefault() && !d.form.HelpButton->isDefault());
     Press(Qt::Key_Return);
     QTRY_COMPARE(help.openings, helpOpenings);
     QCOMPARE(d.form.isVisible(), !closes);
@@ -485,29 +485,29 @@ void TestSettingsDialog::radioGroupsFromTheKeyboard() {
     // A fresh dialog: "6" and "7" selected, the focus on OK.
     Dialog d;
     Open(d.form);
-    d.form.Button1->setFocus();
+    d.form.OkButton->setFocus();
     Press(Qt::Key_Tab);  // enters the column group on its selected item
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(1));
+    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(1));
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);  // the selection moves with the focus
-    QCOMPARE(d.form.RadioGroup4->ItemIndex(), 3);
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(3));
+    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(3));
     Press(Qt::Key_Tab);  // the rest of the group is not in the tab order
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup5->Item(2));
+    QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(2));
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 0);
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
     Press(Qt::Key_Up);  // from the first item round to the last, and back
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 4);
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), 4);
     Press(Qt::Key_Down);
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 0);
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.form.Edit1));
-    d.form.Edit1->selectAll();
-    QTest::keyClicks(d.form.Edit1, "3");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.form.QuestionCountField));
+    d.form.QuestionCountField->selectAll();
+    QTest::keyClicks(d.form.QuestionCountField, "3");
     Press(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup5->Item(0));
-    QTest::mouseClick(d.form.Button1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(0));
+    QTest::mouseClick(d.form.OkButton, Qt::LeftButton);
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n50\r\n"));
 }
 
@@ -524,14 +524,14 @@ void TestSettingsDialog::radioGroupWithoutSelection() {
     Dialog d;
     d.Write("4\r\n7\r\n10\r\n50\r\n");  // no column count selected
     Open(d.form);
-    QCOMPARE(d.form.RadioGroup4->ItemIndex(), -1);
-    d.form.Button1->setFocus();
+    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), -1);
+    d.form.OkButton->setFocus();
     Press(Qt::Key_Tab);  // with nothing selected, the group is entered on its first item
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(0));
-    QCOMPARE(d.form.RadioGroup4->ItemIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(0));
+    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), -1);
     Press(key);
-    QCOMPARE(d.form.RadioGroup4->ItemIndex(), selected);
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup4->Item(selected));
+    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), selected);
+    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(selected));
 }
 
 void TestSettingsDialog::focusedControlsShowTheirMark() {
@@ -539,9 +539,9 @@ void TestSettingsDialog::focusedControlsShowTheirMark() {
     // the same.
     Dialog d;
     Open(d.form);
-    for (QWidget* control : {static_cast<QWidget*>(d.form.RadioGroup4->Item(1)), static_cast<QWidget*>(d.form.TrackBar1),
-                             static_cast<QWidget*>(d.form.Button1), static_cast<QWidget*>(d.form.BitBtn1)}) {
-        d.form.Edit1->setFocus(Qt::ActiveWindowFocusReason);
+    for (QWidget* control : {static_cast<QWidget*>(d.form.ColumnsGroup->Item(1)), static_cast<QWidget*>(d.form.DifficultySlider),
+                             static_cast<QWidget*>(d.form.OkButton), static_cast<QWidget*>(d.form.HelpButton)}) {
+        d.form.QuestionCountField->setFocus(Qt::ActiveWindowFocusReason);
         const QImage without = control->grab().toImage();
         control->setFocus(Qt::ActiveWindowFocusReason);
         QVERIFY(control->hasFocus());
@@ -555,21 +555,21 @@ void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
     Dialog d;
     d.Write("6\r\n5\r\n10\r\n50\r\n");
     Open(d.form);
-    d.form.RadioGroup5->Item(1)->setFocus();
-    QTest::keyClick(d.form.RadioGroup5->Item(1), Qt::Key_Space);
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 1);
+    d.form.RowsGroup->Item(1)->setFocus();
+    QTest::keyClick(d.form.RowsGroup->Item(1), Qt::Key_Space);
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), 1);
     d.form.hide();
     Open(d.form);
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), d.form.RadioGroup5->Item(0));
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(0));
     Press(Qt::Key_Down);
-    QCOMPARE(d.form.RadioGroup5->ItemIndex(), 1);
+    QCOMPARE(d.form.RowsGroup->ItemIndex(), 1);
 }
 
 void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {
     Dialog d;
     Open(d.form);
-    TRadioGroup& g = *d.form.RadioGroup4;
+    RadioGroup& g = *d.form.ColumnsGroup;
     const QImage image = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.size(), QSize(185, 105));
     const QColor yellow(255, 255, 0);
@@ -589,7 +589,7 @@ void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {
     // The caption straddles the line: its letters reach above and below it.
     bool above = false, below = false;
     for (int y = 0; y < 20; ++y)
-        for (int cx = TRadioGroup::kItemLeft; cx < 100; ++cx)
+        for (int cx = RadioGroup::kItemLeft; cx < 100; ++cx)
             if (qGray(image.pixel(cx, y)) < 100) (y < line ? above : below) = true;
     QVERIFY(above && below);
     // The items stand inside the frame, below its top line.
@@ -613,7 +613,7 @@ void TestSettingsDialog::helpTextIsExact() {
         "moyenne \"), la moitié des mots sera prise dans le \n"
         "dictionnaire \" facile \" et l'autre dans le dictionnaire \" \n"
         "expert\".");
-    TForm3 f;
+    HelpWindow f;
     QCOMPARE(f.Memo1->toPlainText(), expected);
     QCOMPARE(f.Memo1->toPlainText().split('\n').size(), 13);
     QCOMPARE(f.windowTitle(), QString("Aide sur la difficulté de Pivro"));
@@ -621,15 +621,15 @@ void TestSettingsDialog::helpTextIsExact() {
     QCOMPARE(f.Memo1->geometry(), QRect(0, 0, 632, 409));
     QCOMPARE(f.Memo1->font().pixelSize(), 24);
     QVERIFY(!f.Memo1->isReadOnly());
-    QCOMPARE(f.BitBtn1->geometry(), QRect(488, 360, 105, 33));
-    QVERIFY(f.BitBtn1->isDefault());
-    QVERIFY(f.BitBtn1->icon().isNull());
+    QCOMPARE(f.HelpButton->geometry(), QRect(488, 360, 105, 33));
+    QVERIFY(f.HelpButton->isDefault());
+    QVERIFY(f.HelpButton->icon().isNull());
     f.show();
-    QVERIFY(!f.BitBtn1->icon().isNull());
+    QVERIFY(!f.HelpButton->icon().isNull());
 }
 
 void TestSettingsDialog::enterInTheHelpTextInsertsALineBreak() {
-    TForm3 f;
+    HelpWindow f;
     WhenModal([&](QWidget*) {
         f.Memo1->setFocus();
         f.Memo1->moveCursor(QTextCursor::Start);
@@ -638,7 +638,7 @@ void TestSettingsDialog::enterInTheHelpTextInsertsALineBreak() {
         QVERIFY(f.isVisible());  // Enter in the text does not close the window
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());  // nor does Esc
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(f.HelpButton, Qt::LeftButton);
     });
     QCOMPARE(f.ShowModal(), int(QDialog::Accepted));
     QVERIFY(f.Memo1->toPlainText().startsWith("Note\nPivro dispose"));
@@ -657,7 +657,7 @@ void TestSettingsDialog::helpOpensFromTheDialog() {
             help->close();
             d.form.close();
         }, &d.form);
-        QTest::mouseClick(d.form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d.form.HelpButton, Qt::LeftButton);
     });
     d.form.ShowModal();
     QCOMPARE(title, QString("Aide sur la difficulté de Pivro"));

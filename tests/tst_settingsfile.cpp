@@ -6,7 +6,7 @@
 #include "platform/FileReplace.h"
 #include "platform/Process.h"
 #include "platform/StringList.h"
-#include "settings/AppUtils.h"
+#include "settings/SettingsFolder.h"
 #include "settings/DialogFields.h"
 #include "settings/SettingsFile.h"
 #include "support/ChildProcess.h"
@@ -48,8 +48,8 @@ QByteArray ReadFile(const QString& path) {
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
-TStringList DefaultLines() {
-    TStringList lines;
+StringList DefaultLines() {
+    StringList lines;
     for (const char* w : {"6", "7", "10", "50"}) lines.Add(w);
     return lines;
 }
@@ -73,11 +73,11 @@ bool LimitAddressSpaceGrowth(long extra) {
 
 // What a save ended with, as a child's exit code.
 enum SaveOutcome { kSaved = 0, kWriteError = 10, kCreateError = 11, kOtherError = 12, kSetupFailed = 13 };
-int SaveOutcomeOf(const TStringList& lines, const std::string& path) {
+int SaveOutcomeOf(const StringList& lines, const std::string& path) {
     try {
         lines.SaveToFile(path);
         return kSaved;
-    } catch (const EWriteError& e) {
+    } catch (const WriteError& e) {
         return e.Message() == "Erreur d'écriture dans le flux" ? kWriteError : kOtherError;
     } catch (const EFCreateError& e) {
         return e.Message() == "Impossible de créer le fichier " + path ? kCreateError : kOtherError;
@@ -184,7 +184,7 @@ private:
 
 void TestSettingsFile::dataFolderIsUnderTheUserConfigFolder() {
     qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-    QCOMPARE(QString::fromStdString(GetProgramFilesDir()), dir_.path());
+    QCOMPARE(QString::fromStdString(UserConfigFolder()), dir_.path());
     const std::string path = MakeSettingsPath();
     QCOMPARE(QString::fromStdString(path), dir_.path() + "/Kerlin'Soft/Pivro/paramètres.txt");
     QVERIFY(QFileInfo(dir_.path() + "/Kerlin'Soft/Pivro").isDir());
@@ -196,9 +196,9 @@ void TestSettingsFile::relativeConfigHomeIsIgnored() {
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", "relative/config");
-    const QString got = QString::fromStdString(GetProgramFilesDir());
+    const QString got = QString::fromStdString(UserConfigFolder());
     qputenv("XDG_CONFIG_HOME", "");
-    const QString empty = QString::fromStdString(GetProgramFilesDir());
+    const QString empty = QString::fromStdString(UserConfigFolder());
     qputenv("HOME", oldHome);
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(got, dir_.path() + "/.config");
@@ -276,7 +276,7 @@ void TestSettingsFile::readerAppliesDefaultsAndBounds() {
     QFETCH(pivro::GameParameters, expected);
     const QString path = dir_.path() + "/paramètres.txt";
     WriteFile(path, bytes);
-    TStringList lines;
+    StringList lines;
     const GameParameters got = ReadSettingsFile(lines, path.toStdString());
     QCOMPARE(got.WordLength, expected.WordLength);
     QCOMPARE(got.RowCount, expected.RowCount);
@@ -285,19 +285,19 @@ void TestSettingsFile::readerAppliesDefaultsAndBounds() {
 }
 
 void TestSettingsFile::readerWithNoFileGivesDefaults() {
-    TStringList lines;
+    StringList lines;
     QCOMPARE(ReadSettingsFile(lines, (dir_.path() + "/absent.txt").toStdString()), GameParameters{});
     QCOMPARE(ReadSettingsFile(lines, dir_.path().toStdString()), GameParameters{});  // a folder, not a file
 }
 
 void TestSettingsFile::readerDoesNotDependOnEarlierContent() {
-    TStringList lines;
+    StringList lines;
     for (const char* w : {"9", "9", "99", "99"}) lines.Add(w);
     QCOMPARE(ReadSettingsFile(lines, (dir_.path() + "/absent.txt").toStdString()), GameParameters{});
 }
 
 void TestSettingsFile::loadFromFileFailsAndKeepsContent() {
-    TStringList lines;
+    StringList lines;
     lines.Add("kept");
     const std::string path = (dir_.path() + "/absent.txt").toStdString();
     try {
@@ -313,7 +313,7 @@ void TestSettingsFile::loadFromFileFailsAndKeepsContent() {
 void TestSettingsFile::savesTheDefaultFileExactly() {
     const QString path = dir_.path() + "/paramètres.txt";
     WriteFile(path, "old content that is longer than the new one\r\n");
-    TStringList lines;
+    StringList lines;
     for (const char* w : {"6", "7", "10", "50"}) lines.Add(w);
     lines.SaveToFile(path.toStdString());
     QCOMPARE(ReadFile(path), QByteArray("6\r\n7\r\n10\r\n50\r\n"));
@@ -323,7 +323,7 @@ void TestSettingsFile::savesTheDefaultFileExactly() {
 
 void TestSettingsFile::emptyListSavesAnEmptyFile() {
     const QString path = dir_.path() + "/empty.txt";
-    TStringList().SaveToFile(path.toStdString());
+    StringList().SaveToFile(path.toStdString());
     QCOMPARE(ReadFile(path), QByteArray());
 }
 
@@ -335,7 +335,7 @@ void TestSettingsFile::unwritableFolderFailsAndKeepsTheOldFile() {
     const QByteArray old = "8\r\n5\r\n10\r\n50\r\n";
     WriteFile(path, old);
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const TStringList lines = DefaultLines();
+    const StringList lines = DefaultLines();
     const int outcome = RunInChild([&] { return DropCapabilities() ? SaveOutcomeOf(lines, path.toStdString()) : kSetupFailed; });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(outcome, int(kCreateError));
@@ -368,7 +368,7 @@ void TestSettingsFile::saveThatCannotWriteEveryByteKeepsTheOldFile() {
     const QString path = folder + "/paramètres.txt";
     const QByteArray old = "8\r\n5\r\n3\r\n20\r\n";
     WriteFile(path, old);
-    const TStringList lines = DefaultLines();
+    const StringList lines = DefaultLines();
     const int outcome = RunInChild([&] {
         if (testIgnoresTheSignal) std::signal(SIGXFSZ, SIG_IGN);
         else IgnoreWriteFailureSignals();
@@ -418,7 +418,7 @@ void TestSettingsFile::saveReplacesOnlyARegularFile() {
     }
     if (throughALink) QCOMPARE(symlink("target", path.constData()), 0);
     // In a child with a deadline: opening a FIFO or a device could block.
-    const TStringList lines = DefaultLines();
+    const StringList lines = DefaultLines();
     const int outcome = RunInChild([&] { return SaveOutcomeOf(lines, path.toStdString()); }, 5000);
     if (socketFd >= 0) close(socketFd);
     QCOMPARE(outcome, int(saved ? kSaved : kCreateError));
@@ -515,7 +515,7 @@ void TestSettingsFile::configFolderKeepsTheSystemsBytes() {
     };
     set("XDG_CONFIG_HOME", configHome);
     set("HOME", home);
-    const QByteArray got = QByteArray::fromStdString(GetProgramFilesDir());
+    const QByteArray got = QByteArray::fromStdString(UserConfigFolder());
     set("HOME", oldHome.isEmpty() ? QByteArray() : oldHome);
     set("XDG_CONFIG_HOME", oldConfig.isEmpty() ? QByteArray() : oldConfig);
     QCOMPARE(got, expected);
@@ -531,14 +531,14 @@ void TestSettingsFile::settingsSavedAndReadUnderANonUtf8Folder() {
     qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(QByteArray::fromStdString(path), base + "/Kerlin'Soft/Pivro/paramètres.txt");
     QCOMPARE(KindOf(base + "/Kerlin'Soft/Pivro"), QString("folder"));
-    TStringList lines;
+    StringList lines;
     lines.Add("8");
     lines.Add("5");
     lines.Add("3");
     lines.Add("20");
     lines.SaveToFile(path);
     QCOMPARE(KindOf(QByteArray::fromStdString(path)), QString("file"));
-    TStringList read;
+    StringList read;
     QCOMPARE(ReadSettingsFile(read, path), (GameParameters{8, 5, 3, 20}));
 }
 
@@ -560,7 +560,7 @@ void TestSettingsFile::saveKilledMidwayNeverLeavesAPartialFile() {
     // always hold either the old content or one whole new content.
     const QString path = dir_.path() + "/killed.txt";
     const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
-    TStringList big;
+    StringList big;
     for (int i = 0; i < 200000; ++i) big.Add("LIGNE" + std::to_string(i));
     const QByteArray whole = QByteArray::fromStdString(big.Text());
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -606,7 +606,7 @@ void TestSettingsFile::unreadableFileGivesTheDefaults() {
     }
     const int outcome = RunInChild([&] {
         if (!LimitAddressSpaceGrowth(256L << 20)) return 20;
-        TStringList lines;
+        StringList lines;
         lines.Add("kept");
         if (ReadSettingsFile(lines, path.toStdString()) != GameParameters{}) return 21;
         if (ReadDialogFields(lines, path.toStdString()) != DialogFields{}) return 22;
@@ -620,7 +620,7 @@ void TestSettingsFile::linkToARegularFileIsRead() {
     WriteFile(target, "8\r\n5\r\n3\r\n20\r\n");
     const QString link = dir_.path() + "/link.txt";
     QVERIFY(QFile::link(target, link));
-    TStringList lines;
+    StringList lines;
     QCOMPARE(ReadSettingsFile(lines, link.toStdString()), (GameParameters{8, 5, 3, 20}));
 }
 
@@ -629,7 +629,7 @@ void TestSettingsFile::fileAtTheSizeBoundIsRead() {
     const QByteArray head = "8\r\n5\r\n3\r\n20\r\n";
     const QString path = dir_.path() + "/bound.txt";
     WriteFile(path, head + QByteArray(64 * 1024 - head.size(), '\n'));
-    TStringList lines;
+    StringList lines;
     QCOMPARE(ReadSettingsFile(lines, path.toStdString()), (GameParameters{8, 5, 3, 20}));
     QCOMPARE(lines.Count(), 4 + 64 * 1024 - head.size());
 }
@@ -644,7 +644,7 @@ void TestSettingsFile::allocationFailureIsAReadFailure() {
     const QString path = dir_.path() + "/line-ends.txt";
     WriteFile(path, QByteArray(64 * 1024, '\n'));
     const int outcome = RunInChild([&] {
-        TStringList lines;
+        StringList lines;
         lines.Add("kept");
         std::vector<void*> held;
         held.reserve(1 << 16);
@@ -661,7 +661,7 @@ void TestSettingsFile::allocationFailureIsAReadFailure() {
         try {
             lines.LoadFromFile(path.toStdString());
             return 21;
-        } catch (const EReadError&) {
+        } catch (const ReadError&) {
             return lines.Count() == 1 && lines[0] == "kept" ? 0 : 22;
         } catch (...) {
             return 23;
@@ -701,7 +701,7 @@ void TestSettingsFile::dialogFieldsFollowTheLines() {
     QFETCH(int, difficulty);
     const QString path = dir_.path() + "/dialog.txt";
     WriteFile(path, bytes);
-    TStringList lines;
+    StringList lines;
     const DialogFields got = ReadDialogFields(lines, path.toStdString());
     QCOMPARE(got.ColumnIndex, column);
     QCOMPARE(got.RowIndex, row);
@@ -730,7 +730,7 @@ void TestSettingsFile::itemIndexNeverOverflows() {
 void TestSettingsFile::headlessGameUsesTheFileValues() {
     const QString path = dir_.path() + "/paramètres.txt";
     WriteFile(path, "5\r\n6\r\n1\r\n0\r\n");
-    TStringList lines;
+    StringList lines;
     const GameParameters params = ReadSettingsFile(lines, path.toStdString());
     GameState state;
     WordLists lists = MakeLists(5, {"TABLE"}, {"TABLE"});
@@ -739,7 +739,7 @@ void TestSettingsFile::headlessGameUsesTheFileValues() {
     RecordingNotices notices;
     HeadlessWindow window;
     Game game(params, state, lists, random, notices, window);
-    game.FormActivate();
+    game.StartGame();
     Propose(game, window, "TABLE");
     QCOMPARE(state.Score, 50 * (2 * 6 - 1));  // six rows
     QCOMPARE(notices.shown.back().text, std::string("Fini !"));  // one question

@@ -10,7 +10,7 @@ using namespace pivro;
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-QStringList EntriesOf(const TStringList& list) {
+QStringList EntriesOf(const StringList& list) {
     QStringList out;
     for (const auto& e : list.Entries()) out << QString::fromLatin1(e.data(), static_cast<qsizetype>(e.size()));
     return out;
@@ -52,9 +52,9 @@ void TestStringList::splitsBytesIntoEntries_data() {
 void TestStringList::splitsBytesIntoEntries() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, entries);
-    TStringList list;
+    StringList list;
     list.Add("old");
-    TBytesStream stream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    BytesStream stream(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     list.LoadFromStream(stream);
     QCOMPARE(EntriesOf(list), entries);
     QCOMPARE(list.Count(), entries.size());
@@ -62,9 +62,9 @@ void TestStringList::splitsBytesIntoEntries() {
 
 void TestStringList::loadsFromTheStreamPositionAndReplacesContent() {
     const std::string bytes = "SKIP\r\nKEEP\r\n";
-    TBytesStream stream(bytes);
+    BytesStream stream(bytes);
     stream.Seek(6);
-    TStringList list;
+    StringList list;
     list.Add("A");
     list.Add("B");
     list.LoadFromStream(stream);
@@ -91,10 +91,10 @@ void TestStringList::indexOfMatchesWholeEntriesIgnoringCase_data() {
 void TestStringList::indexOfMatchesWholeEntriesIgnoringCase() {
     QFETCH(QByteArray, text);
     QFETCH(int, position);
-    TStringList list;
+    StringList list;
     for (const char* w : {"TABLE", "BALLE", "TABLE", "\xC9" "COLE", "\x8C" "UVRE"}) list.Add(w);
     QCOMPARE(list.IndexOf(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))), position);
-    QCOMPARE(TStringList().IndexOf(text.toStdString()), -1);
+    QCOMPARE(StringList().IndexOf(text.toStdString()), -1);
 }
 
 void TestStringList::entryByPositionFailsOutsideTheList_data() {
@@ -108,7 +108,7 @@ void TestStringList::entryByPositionFailsOutsideTheList_data() {
 void TestStringList::entryByPositionFailsOutsideTheList() {
     QFETCH(int, position);
     QFETCH(QString, message);
-    TStringList list;
+    StringList list;
     list.Add("A");
     list.Add("B");
     list.Add("C");
@@ -116,13 +116,13 @@ void TestStringList::entryByPositionFailsOutsideTheList() {
     try {
         (void)list[position];
         QFAIL("no failure");
-    } catch (const EListError& e) {
+    } catch (const ListIndexError& e) {
         QCOMPARE(QString::fromStdString(e.Message()), message);
     }
 }
 
 void TestStringList::addKeepsRepeatsAndClearEmpties() {
-    TStringList list;
+    StringList list;
     list.Add("X");
     list.Add("X");
     QCOMPARE(list.Count(), 2);
@@ -135,9 +135,9 @@ void TestStringList::addKeepsRepeatsAndClearEmpties() {
 void TestStringList::missingResourceIsReportedByName() {
     QtResourceLookup lookup(":/nowhere/");
     try {
-        (void)TResourceStream(lookup, "F7");
+        (void)OpenResource(lookup, "F7");
         QFAIL("no failure");
-    } catch (const EResNotFound& e) {
+    } catch (const ResourceNotFound& e) {
         QCOMPARE(QString::fromStdString(e.Message()), QString("Ressource F7 non trouvée"));
     }
 }

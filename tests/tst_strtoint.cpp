@@ -75,7 +75,7 @@ void TestStrToInt::parses() {
         QCOMPARE(*parsed, value);
         QCOMPARE(StrToInt(t), value);
     } else {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(t));
+        QVERIFY_THROWS_EXCEPTION(ConvertError, StrToInt(t));
     }
 }
 
@@ -83,7 +83,7 @@ void TestStrToInt::failureMessageQuotesTheText() {
     try {
         StrToInt("12 ");
         QFAIL("no failure");
-    } catch (const EConvertError& e) {
+    } catch (const ConvertError& e) {
         QCOMPARE(QString::fromStdString(e.Message()), QString("'12 ' n'est pas une valeur entière correcte"));
     }
 }

@@ -6,9 +6,9 @@
 #include "platform/StringList.h"
 #include "platform/gui/DialogNotices.h"
 #include "support/ModalDriver.h"
-#include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/Unit6.h"
+#include "windows/MainWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QWindow>
 #include <QtTest>
@@ -27,15 +27,15 @@ bool Offers(const QWidget& w, Qt::WindowType box) {
 struct Windows {
     RecordingNotices notices;
     QtResourceLookup words{":/words/"};
-    TStringList lines;
+    StringList lines;
     std::string path = "unused";
     std::unique_ptr<QWidget> window;
 };
 
 void Make(Windows& w, const QString& which) {
-    if (which == "main") w.window = std::make_unique<TForm1>(w.words, w.notices);
-    else if (which == "settings") w.window = std::make_unique<TForm6>(w.notices, w.lines, w.path);
-    else if (which == "help") w.window = std::make_unique<TForm3>();
+    if (which == "main") w.window = std::make_unique<MainWindow>(w.words, w.notices);
+    else if (which == "settings") w.window = std::make_unique<SettingsDialog>(w.notices, w.lines, w.path);
+    else if (which == "help") w.window = std::make_unique<HelpWindow>();
     else w.window = std::make_unique<NoticeDialog>(Notice{NoticeKind::Error, "Erreur", "Erreur !\nTexte", NoticeSound::Error});
 }
 

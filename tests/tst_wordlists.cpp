@@ -29,7 +29,7 @@ public:
     TestLookup(std::string faulty = {}, Fault fault = Fault::None) : faulty_(std::move(faulty)), fault_(fault) {}
     mutable std::vector<std::string> opened;
 
-    std::unique_ptr<TStream> Open(const std::string& name) const override {
+    std::unique_ptr<Stream> Open(const std::string& name) const override {
         opened.push_back(name);
         if (name == faulty_ && fault_ == Fault::Missing) return nullptr;
         if (name == faulty_ && fault_ == Fault::Unreadable) return std::make_unique<BrokenStream>();
@@ -38,7 +38,7 @@ public:
 
 private:
     // Claims bytes it cannot deliver, as a damaged medium would.
-    class BrokenStream : public TStream {
+    class BrokenStream : public Stream {
     public:
         std::size_t Read(char*, std::size_t) override { return 0; }
         std::size_t Size() const override { return 100; }
@@ -280,8 +280,8 @@ void TestWordLists::lookupOnEmptyListFindsNothing() {
     QVERIFY(!list.Contains("AB"));
     QCOMPARE(list.IndexOf("b"), 2);
     QCOMPARE(list[3], std::string_view("A"));
-    QVERIFY_THROWS_EXCEPTION(EListError, list[4]);
-    QVERIFY_THROWS_EXCEPTION(EListError, list[-1]);
+    QVERIFY_THROWS_EXCEPTION(ListIndexError, list[4]);
+    QVERIFY_THROWS_EXCEPTION(ListIndexError, list[-1]);
 }
 
 void TestWordLists::sameEntriesAsTheStringList_data() {
@@ -299,7 +299,7 @@ void TestWordLists::sameEntriesAsTheStringList_data() {
 void TestWordLists::sameEntriesAsTheStringList() {
     QFETCH(QByteArray, bytes);
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    TStringList reference;
+    StringList reference;
     reference.LoadFromBytes(view);
     WordList list;
     list.LoadFromBytes(view);
@@ -309,7 +309,7 @@ void TestWordLists::sameEntriesAsTheStringList() {
         QCOMPARE(list[i], std::string_view(reference[i]));
         QVERIFY(list.Contains(reference[i]));
     }
-    QVERIFY_THROWS_EXCEPTION(EListError, list[reference.Count()]);
+    QVERIFY_THROWS_EXCEPTION(ListIndexError, list[reference.Count()]);
 }
 
 QTEST_GUILESS_MAIN(TestWordLists)

@@ -2,8 +2,8 @@
 
 #include "windows/BoardDescription.h"
 #include "windows/BoardGeometry.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
 
 namespace pivro {
 namespace {
@@ -25,7 +25,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Row; }
 
     QString text(QAccessible::Text t) const override {
-        const TForm2* w = board_->Window();
+        const GameWindow* w = board_->Window();
         if (t == QAccessible::Name) return QString::fromStdString(DescribeRow(w->Parameters(), w->State(), row_));
         if (t == QAccessible::Description && IsCurrent()) return QStringLiteral("ligne en cours");
         return {};
@@ -40,7 +40,7 @@ public:
     }
 
     QRect rect() const override {
-        const TForm2* w = board_->Window();
+        const GameWindow* w = board_->Window();
         const GameParameters& p = w->Parameters();
         const BoardGeometry g = ComputeBoardGeometry(w->ClientWidth(), w->ClientHeight(), p.WordLength, p.RowCount, w->State().CurrentRow);
         const QRect local(g.L, g.T + row_ * g.c, g.R - g.L, g.c);
@@ -54,8 +54,8 @@ private:
 };
 
 QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("pivro::TForm2") && object && object->isWidgetType())
-        return new BoardAccessible(static_cast<TForm2*>(object));
+    if (className == QLatin1String("pivro::GameWindow") && object && object->isWidgetType())
+        return new BoardAccessible(static_cast<GameWindow*>(object));
     return nullptr;
 }
 
@@ -67,13 +67,13 @@ void InstallBoardAccessibility() {
     installed = true;
 }
 
-BoardAccessible::BoardAccessible(TForm2* window) : QAccessibleWidget(window, QAccessible::Window) {}
+BoardAccessible::BoardAccessible(GameWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
 BoardAccessible::~BoardAccessible() {
     for (QAccessible::Id id : rows_) QAccessible::deleteAccessibleInterface(id);
 }
 
-TForm2* BoardAccessible::Window() const { return static_cast<TForm2*>(widget()); }
+GameWindow* BoardAccessible::Window() const { return static_cast<GameWindow*>(widget()); }
 
 int BoardAccessible::childCount() const {
     return WidgetChildCount() + DescribedRowCount(Window()->Parameters(), Window()->State());

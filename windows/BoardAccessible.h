@@ -7,21 +7,21 @@
 
 namespace pivro {
 
-class TForm2;
+class GameWindow;
 
 // Registers the factory that gives the game window this interface.
 void InstallBoardAccessibility();
 
 class BoardAccessible : public QAccessibleWidget {
 public:
-    explicit BoardAccessible(TForm2* window);
+    explicit BoardAccessible(GameWindow* window);
     ~BoardAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    TForm2* Window() const;
+    GameWindow* Window() const;
 
 private:
     int WidgetChildCount() const { return QAccessibleWidget::childCount(); }

@@ -16,7 +16,7 @@ namespace {
 
 // A radio item that shows its focus mark whenever it has the focus, however the focus came
 // (Tab, arrow keys, or given back when its window opens again).
-class TRadioItem : public QRadioButton {
+class RadioItem : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
@@ -34,11 +34,11 @@ constexpr QColor kFrameLight(255, 255, 255);
 
 } // namespace
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     // Items in one column at fixed places below the caption, as a form designer lays them.
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new TRadioItem(items[i], this);
+        auto* button = new RadioItem(items[i], this);
         button->setObjectName(QString("item%1").arg(items[i]));
         button->setGeometry(kItemLeft, kFirstItemTop + i * kItemHeight, kItemWidth, kItemHeight);
         button->installEventFilter(this);
@@ -48,13 +48,13 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     UpdateTabStop();
 }
 
-int TRadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 
-QAbstractButton* TRadioGroup::Item(int index) const { return buttons_->button(index); }
+QAbstractButton* RadioGroup::Item(int index) const { return buttons_->button(index); }
 
-int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index) {
     index = std::clamp(index, -1, Count() - 1);
     if (index == -1) {
         // An exclusive group cannot be emptied by unchecking; lift the rule for a moment.
@@ -67,7 +67,7 @@ void TRadioGroup::SetItemIndex(int index) {
     buttons_->button(index)->setChecked(true);
 }
 
-void TRadioGroup::UpdateTabStop() {
+void RadioGroup::UpdateTabStop() {
     // Only one item takes part in the tab order: the selected one, or the first.
     const int stop = std::max(ItemIndex(), 0);
     for (int i = 0; i < Count(); ++i) buttons_->button(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -78,7 +78,7 @@ void TRadioGroup::UpdateTabStop() {
         buttons_->button(stop)->setFocus(Qt::OtherFocusReason);
 }
 
-void TRadioGroup::MoveSelection(QAbstractButton* from, int step) {
+void RadioGroup::MoveSelection(QAbstractButton* from, int step) {
     const int count = Count();
     const int next = (buttons_->id(from) + step + count) % count;
     QAbstractButton* target = buttons_->button(next);
@@ -86,7 +86,7 @@ void TRadioGroup::MoveSelection(QAbstractButton* from, int step) {
     target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
     auto* item = qobject_cast<QAbstractButton*>(watched);
     if (item && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -107,7 +107,7 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
     return QGroupBox::eventFilter(watched, event);
 }
 
-void TRadioGroup::paintEvent(QPaintEvent*) {
+void RadioGroup::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics fm(font());
     // The frame's top line runs through the middle of the caption.
@@ -126,18 +126,18 @@ void TRadioGroup::paintEvent(QPaintEvent*) {
     p.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
-TTrackBar::TTrackBar(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+Slider::Slider(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setRange(minimum, maximum);
     setValue(minimum);
-    connect(this, &QSlider::valueChanged, this, &TTrackBar::Changed);
+    connect(this, &QSlider::valueChanged, this, &Slider::Changed);
 }
 
-void TTrackBar::SetPosition(int position) {
+void Slider::SetPosition(int position) {
     // QSlider clamps too, and emits valueChanged only when the value really changes.
     setValue(std::clamp(position, minimum(), maximum()));
 }
 
-void TTrackBar::paintEvent(QPaintEvent* event) {
+void Slider::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
     if (!hasFocus()) return;
     // A focus mark around the groove and the handle, however the focus came: the handle's own
@@ -154,19 +154,19 @@ void TTrackBar::paintEvent(QPaintEvent* event) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }
 
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     // An auto-default button would become the dialog's default whenever the focus is on a
     // control that is not a button, and Enter would then press it.
     setAutoDefault(false);
     setDefault(false);
 }
 
-void TButton::initStyleOption(QStyleOptionButton* option) const {
+void Button::initStyleOption(QStyleOptionButton* option) const {
     QPushButton::initStyleOption(option);
     if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void Button::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !IsKeyRepeat(*event) &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
         click();

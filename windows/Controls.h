@@ -18,10 +18,10 @@ namespace pivro {
 // none is), the arrow keys move the selection with the focus, from the last item back to the
 // first and the other way round, and Space selects the focused item. It is drawn as a frame
 // with its caption on the frame's top line.
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
     int Count() const;
@@ -41,10 +41,10 @@ private:
     QButtonGroup* buttons_;
 };
 
-class TTrackBar : public QSlider {
+class Slider : public QSlider {
     Q_OBJECT
 public:
-    TTrackBar(int minimum, int maximum, QWidget* parent);
+    Slider(int minimum, int maximum, QWidget* parent);
     int Position() const { return value(); }
     void SetPosition(int position);
 
@@ -58,10 +58,10 @@ protected:
 
 // A push button that Enter (or Return) presses only while it has the focus, and that never
 // becomes, nor looks like, the window's default button.
-class TButton : public QPushButton {
+class Button : public QPushButton {
     Q_OBJECT
 public:
-    TButton(const QString& caption, QWidget* parent);
+    Button(const QString& caption, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,7 @@
 #include "platform/Process.h"
 #include "platform/Streams.h"
 #include "platform/gui/Display.h"
-#include "windows/Project1.h"
+#include "windows/StartUp.h"
 
 #include "platform/gui/StartupMarks.h"
 
@@ -22,6 +22,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");
-    pivro::Project1(words);
+    pivro::RunProgram(words);
     return 0;  // the program has no exit code of its own beyond the start-up checks above
 }

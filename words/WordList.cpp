@@ -11,7 +11,7 @@
 
 namespace pivro {
 
-void WordList::LoadFromStream(TStream& stream) {
+void WordList::LoadFromStream(Stream& stream) {
     std::string storage;
     const std::string_view bytes = ReadRemaining(stream, storage);
     LoadFromBytes(bytes, stream.Lasting() && storage.empty());
@@ -100,7 +100,7 @@ bool WordList::Index() const {
 
 std::string_view WordList::operator[](int index) const {
     if (index < 0 || index >= Count())
-        throw EListError("Indice de liste hors limites (" + std::to_string(index) + ")");
+        throw ListIndexError("Indice de liste hors limites (" + std::to_string(index) + ")");
     return At(static_cast<std::size_t>(index));
 }
 

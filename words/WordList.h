@@ -13,7 +13,7 @@
 
 namespace pivro {
 
-class TStream;
+class Stream;
 
 class WordList {
 public:
@@ -28,7 +28,7 @@ public:
 
     // Replaces the entries by the lines of the stream (the string list's splitting rule)
     // and drops any index.
-    void LoadFromStream(TStream& stream);
+    void LoadFromStream(Stream& stream);
     // lasting: the bytes stay valid until the program ends, so they are not copied.
     void LoadFromBytes(std::string_view bytes, bool lasting = false);
     // Builds the lookup index over the current entries now; otherwise the first Contains

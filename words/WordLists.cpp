@@ -11,7 +11,7 @@ namespace pivro {
 namespace {
 
 void LoadOne(WordList& list, const ResourceLookup& resources, const std::string& name) {
-    auto stream = TResourceStream(resources, name);
+    auto stream = OpenResource(resources, name);
     list.LoadFromStream(*stream);
 }
 

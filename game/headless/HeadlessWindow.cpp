@@ -34,7 +34,7 @@ void HeadlessWindow::CloseWithOk() {
 
 void Propose(Game& game, HeadlessWindow& window, const std::string& word) {
     window.proposal = word;
-    game.Button1Click();
+    game.JudgeProposal();
 }
 
 } // namespace pivro

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/GameWindow.h"
+#include "game/GameView.h"
 
 #include <string>
 #include <vector>
 
 namespace pivro {
 
-class HeadlessWindow : public GameWindow {
+class HeadlessWindow : public GameView {
 public:
-    std::string questionLabel = "Label2";
-    std::string scoreLabel = "Label3";
+    std::string questionLabel = "QuestionLabel";
+    std::string scoreLabel = "ScoreLabel";
     std::string proposal = "ABCDEFGHI";
     bool focused = false;
     bool closedWithOk = false;

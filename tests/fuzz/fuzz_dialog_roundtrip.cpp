@@ -58,7 +58,7 @@ pivro::DialogFields FieldsOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const pivro::DialogFields fields = FieldsOf(data, size);
-    pivro::TStringList lines;
+    pivro::StringList lines;
     lines.Add("earlier content");
     const pivro::DialogRefusal refusal = pivro::LinesFromDialogFields(fields, lines);
 
@@ -89,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saved to a real file, then read as the next game and the next opening of the dialog do.
     const std::string& path = SettingsPath();
     lines.SaveToFile(path);
-    pivro::TStringList read;
+    pivro::StringList read;
     const pivro::GameParameters next = pivro::ReadSettingsFile(read, path);
     FUZZ_CHECK(next.WordLength == fields.ColumnIndex + 5);
     FUZZ_CHECK(next.RowCount == fields.RowIndex + 5);
     FUZZ_CHECK(next.QuestionCount == *count);
     FUZZ_CHECK(next.Difficulty == fields.Difficulty);
-    pivro::TStringList shown;
+    pivro::StringList shown;
     FUZZ_CHECK(pivro::ReadDialogFields(shown, path) == fields);
     return 0;
 }

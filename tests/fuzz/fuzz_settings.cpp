@@ -66,11 +66,11 @@ std::int32_t ExpectedBoardSize(std::optional<std::int32_t> value, std::int32_t f
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = SettingsPath();
     WriteWhole(path, data, size);
-    const bool readable = size <= pivro::TStringList::kMaxFileBytes;
+    const bool readable = size <= pivro::StringList::kMaxFileBytes;
     const std::vector<std::string> lines =
         readable ? reference::Lines(std::string_view(reinterpret_cast<const char*>(data), size)) : std::vector<std::string>{};
 
-    pivro::TStringList list;
+    pivro::StringList list;
     list.Add("earlier content");
     const pivro::GameParameters p = pivro::ReadSettingsFile(list, path);
     FUZZ_CHECK(list.Entries() == (readable ? lines : std::vector<std::string>{"earlier content"}));

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    pivro::TStringList list;
+    pivro::StringList list;
     list.LoadFromBytes(bytes);
     pivro::WordList words;
     words.LoadFromBytes(bytes);
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         total += e.size();
     }
     FUZZ_CHECK(total <= size);
-    pivro::TStringList again;
+    pivro::StringList again;
     again.LoadFromBytes(list.Text());
     FUZZ_CHECK(again.Entries() == list.Entries());
     return 0;

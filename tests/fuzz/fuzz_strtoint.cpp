@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const std::int32_t value = pivro::StrToInt(text);
         FUZZ_CHECK(parsed == value);
-    } catch (const pivro::EConvertError& e) {
+    } catch (const pivro::ConvertError& e) {
         FUZZ_CHECK(!parsed);
         // The message is kept as a C string, so a NUL in the text ends it there.
         const std::string message = "'" + std::string(text) + "' n'est pas une valeur entière correcte";

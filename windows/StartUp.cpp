@@ -1,4 +1,4 @@
-#include "windows/Project1.h"
+#include "windows/StartUp.h"
 
 #include "platform/gui/DialogNotices.h"
 #include "platform/gui/Exposure.h"
@@ -7,11 +7,11 @@
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/Translations.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit6.h"
+#include "windows/MainWindow.h"
+#include "windows/GameWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/SplashWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +35,7 @@ QIcon WindowIcon() {
 
 } // namespace
 
-void Project1(const ResourceLookup& words) {
+void RunProgram(const ResourceLookup& words) {
     InstallFontSubstitutions();
     InstallFocusMarks();
     InstallToolkitTranslations();
@@ -50,14 +50,14 @@ void Project1(const ResourceLookup& words) {
     DialogNotices notices;
     g_notices = &notices;
     g_otherWindowsMade = false;
-    auto* splash = new TForm4;
+    auto* splash = new SplashWindow;
     splash->ShowAndPaint();
     StartupMark("splash-painted");
     {
         // The splash is released whatever happens while the main window is created.
-        const auto release = [](TForm4* s) { s->close(); s->deleteLater(); };
-        std::unique_ptr<TForm4, decltype(release)> splashGuard(splash, release);
-        Form1 = new TForm1(words, notices);
+        const auto release = [](SplashWindow* s) { s->close(); s->deleteLater(); };
+        std::unique_ptr<SplashWindow, decltype(release)> splashGuard(splash, release);
+        Form1 = new MainWindow(words, notices);
         StartupMark("form1");
     }
     // After a fatal error at start-up the queued quit ends the loop at once; the main
@@ -87,9 +87,9 @@ void CreateOtherWindows() {
     g_otherWindowsMade = true;
     // Each window is tied to the one that opens it (its transient parent, not its owner), so
     // that the window manager never puts the window it blocks above it.
-    Form6 = new TForm6(*g_notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath, Form1);
-    Form2 = new TForm2(Form1->Data(), *g_notices, Form1);
-    Form3 = new TForm3(Form6);
+    Form6 = new SettingsDialog(*g_notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath, Form1);
+    Form2 = new GameWindow(Form1->Data(), *g_notices, Form1);
+    Form3 = new HelpWindow(Form6);
     StartupMark("other-windows");
 }
 

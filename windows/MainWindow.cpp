@@ -1,4 +1,4 @@
-#include "windows/Unit1.h"
+#include "windows/MainWindow.h"
 
 #include "base/Notices.h"
 #include "platform/gui/Fonts.h"
@@ -6,19 +6,19 @@
 #include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/WindowStates.h"
-#include "settings/AppUtils.h"
+#include "settings/SettingsFolder.h"
 #include "settings/SettingsFile.h"
 #include "windows/Controls.h"
-#include "windows/Project1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit6.h"
+#include "windows/StartUp.h"
+#include "windows/GameWindow.h"
+#include "windows/SettingsDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace pivro {
 
-TForm1* Form1 = nullptr;
+MainWindow* Form1 = nullptr;
 
 namespace {
 constexpr QSize kClientSize(443, 394);
@@ -34,7 +34,7 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoi
 }
 } // namespace
 
-TForm1::TForm1(const ResourceLookup& words, Notices& notices) : QWidget(nullptr), notices_(notices) {
+MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(nullptr), notices_(notices) {
     setObjectName("Form1");
     setWindowTitle("Pivro");
     // Fixed size: minimise and close, but nothing to maximise.
@@ -46,35 +46,35 @@ TForm1::TForm1(const ResourceLookup& words, Notices& notices) : QWidget(nullptr)
     setAutoFillBackground(true);
     setPalette(DesignPalette(kRed));
 
-    Image1 = Picture(this, "Image1", ":/images/banner.jpg", {0, 0});
-    Image2 = Picture(this, "Image2", ":/images/illustration.jpg", {0, 96});
-    Label1 = new QLabel("Version 3.3 Réseau, par Kerlin'Soft", this);
-    Label1->setObjectName("Label1");
-    Label1->move(8, 364);
-    Label1->adjustSize();
+    Banner = Picture(this, "Banner", ":/images/banner.jpg", {0, 0});
+    Illustration = Picture(this, "Illustration", ":/images/illustration.jpg", {0, 96});
+    VersionLabel = new QLabel("Version 3.3 Réseau, par Kerlin'Soft", this);
+    VersionLabel->setObjectName("VersionLabel");
+    VersionLabel->move(8, 364);
+    VersionLabel->adjustSize();
     // As on the classic desktop, Enter presses the focused button; neither is a default one.
-    Button2 = new TButton("Paramètres", this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(208, 358, 75, 25);
-    Button3 = new TButton("Commencer", this);
-    Button3->setObjectName("Button3");
-    Button3->setGeometry(304, 352, 121, 33);
-    Button3->setFont(PixelFont("MS Sans Serif", 16));
-    setTabOrder(Button2, Button3);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    SettingsButton = new Button("Paramètres", this);
+    SettingsButton->setObjectName("SettingsButton");
+    SettingsButton->setGeometry(208, 358, 75, 25);
+    StartButton = new Button("Commencer", this);
+    StartButton->setObjectName("StartButton");
+    StartButton->setGeometry(304, 352, 121, 33);
+    StartButton->setFont(PixelFont("MS Sans Serif", 16));
+    setTabOrder(SettingsButton, StartButton);
+    connect(SettingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
+    connect(StartButton, &QPushButton::clicked, this, &MainWindow::PlayGame);
 
     CentreOnScreen(this);
     StartupMark("form1-widgets");
-    FormCreate(words);
+    LoadData(words);
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+MainWindow::~MainWindow() { ReleaseData(); }
 
-void TForm1::FormCreate(const ResourceLookup& words) {
+void MainWindow::LoadData(const ResourceLookup& words) {
     data_.SettingsPath = MakeSettingsPath();
     data_.Random = std::make_unique<SeededRandom>(SeedFromClock());
-    data_.SettingsLines = std::make_unique<TStringList>();
+    data_.SettingsLines = std::make_unique<StringList>();
     if (!LoadWordLists(data_.Lists, words, notices_)) return;  // fatal: the program ends
     StartupMark("lists");
     data_.ArrowBitmap = QImage(":/images/FLECHE");
@@ -82,22 +82,22 @@ void TForm1::FormCreate(const ResourceLookup& words) {
     data_.BackgroundBitmap = QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32);
 }
 
-void TForm1::FormDestroy() {
+void MainWindow::ReleaseData() {
     // Everything ProgramData holds frees itself; nothing here can fail.
     data_.SettingsLines.reset();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Button3->setFocus();
+    StartButton->setFocus();
 }
 
-void TForm1::Button2Click() {
+void MainWindow::OpenSettings() {
     CreateOtherWindows();
     Form6->ShowModal();
 }
 
-void TForm1::Button3Click() {
+void MainWindow::PlayGame() {
     data_.Parameters = ReadSettingsFile(*data_.SettingsLines, data_.SettingsPath);
     CreateOtherWindows();
     Form2->ShowModal();

@@ -10,7 +10,7 @@ namespace pivro {
 // .config in the home folder ($HOME when it is an absolute path, otherwise the account's home
 // from the password database). Its bytes are kept as the system gives them, whatever their
 // encoding; no trailing separator; empty when the system gives no home folder.
-std::string GetProgramFilesDir();
+std::string UserConfigFolder();
 
 // The data folder: the base folder followed by "/Kerlin'Soft/Pivro/" (relative when the base is empty).
 std::string DataFolder(const std::string& base);

@@ -1,4 +1,4 @@
-#include "windows/Unit3.h"
+#include "windows/HelpWindow.h"
 
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
@@ -13,10 +13,10 @@
 
 namespace pivro {
 
-TForm3* Form3 = nullptr;
+HelpWindow* Form3 = nullptr;
 
 // Thirteen lines, each but the last ending with a blank; the doubled blanks are the text's own.
-const char* const TForm3::kHelpText =
+const char* const HelpWindow::kHelpText =
     "Pivro dispose de deux dictionnaires de mots. Un nommé \n"
     "\" expert \" comprenant quasiment tous les mots de la \n"
     "langue française, l'autre nommé \" facile \" comprenant \n"
@@ -35,7 +35,7 @@ namespace {
 constexpr QSize kClientSize(632, 409);
 }
 
-TForm3::TForm3(QWidget* opener) : QDialog(nullptr) {
+HelpWindow::HelpWindow(QWidget* opener) : QDialog(nullptr) {
     setObjectName("Form3");
     setWindowTitle("Aide sur la difficulté de Pivro");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -45,35 +45,35 @@ TForm3::TForm3(QWidget* opener) : QDialog(nullptr) {
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
-    Memo1->setFont(PixelFontAtOriginalMeasure("MS Sans Serif", 24));
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setPlainText(QString::fromUtf8(kHelpText));
+    HelpText = new QPlainTextEdit(this);
+    HelpText->setObjectName("HelpText");
+    HelpText->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
+    HelpText->setFont(PixelFontAtOriginalMeasure("MS Sans Serif", 24));
+    HelpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HelpText->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    HelpText->setTabChangesFocus(true);
+    HelpText->setPlainText(QString::fromUtf8(kHelpText));
 
-    BitBtn1 = new QPushButton("OK", this);
-    GiveStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(488, 360, 105, 33);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(Memo1, BitBtn1);
-    Memo1->setFocus();
+    CloseButton = new QPushButton("OK", this);
+    GiveStandardIconWhenShown(CloseButton, QStyle::SP_DialogOkButton);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setGeometry(488, 360, 105, 33);
+    CloseButton->setDefault(true);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(HelpText, CloseButton);
+    HelpText->setFocus();
 }
 
-int TForm3::ShowModal() {
+int HelpWindow::ShowModal() {
     // The control given the focus back as the window opens shows its focus mark at once.
     setAttribute(Qt::WA_KeyboardFocusChange);
     CentreOnFirstShowing(this);
     return exec();
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event) {
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;  // no cancel button: Esc does nothing
     QDialog::keyPressEvent(event);
 }

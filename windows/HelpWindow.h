@@ -1,4 +1,4 @@
-// Unit3: the help window on the difficulty, opened from the settings dialog.
+// The help window on the difficulty, opened from the settings dialog.
 #pragma once
 
 #include <QDialog>
@@ -8,15 +8,15 @@ class QPushButton;
 
 namespace pivro {
 
-class TForm3 : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     // opener: the window that opens it, which it stays above.
-    explicit TForm3(QWidget* opener = nullptr);
+    explicit HelpWindow(QWidget* opener = nullptr);
     int ShowModal();
 
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
+    QPlainTextEdit* HelpText;
+    QPushButton* CloseButton;
 
     static const char* const kHelpText;
 
@@ -24,6 +24,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-extern TForm3* Form3;
+extern HelpWindow* Form3;
 
 } // namespace pivro

@@ -1,4 +1,4 @@
-#include "settings/AppUtils.h"
+#include "settings/SettingsFolder.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -41,7 +41,7 @@ std::string WithoutTrailingSeparators(std::string path) {
 
 } // namespace
 
-std::string GetProgramFilesDir() {
+std::string UserConfigFolder() {
     const std::string configHome = AbsoluteVariable("XDG_CONFIG_HOME");
     if (!configHome.empty()) return WithoutTrailingSeparators(configHome);
     const std::string home = WithoutTrailingSeparators(HomeFolder());
@@ -77,7 +77,7 @@ void CreateFolders(const std::string& path, const MakeFolder& make) {
 }
 
 std::string MakeSettingsPath() {
-    const std::string folder = DataFolder(GetProgramFilesDir());
+    const std::string folder = DataFolder(UserConfigFolder());
     CreateFolders(folder);
     return folder + "paramètres.txt";
 }

@@ -6,11 +6,11 @@
 
 namespace pivro {
 
-class GameWindow {
+class GameView {
 public:
-    virtual ~GameWindow() = default;
-    virtual void SetQuestionLabel(const std::string& text) = 0;  // Label2, UTF-8
-    virtual void SetScoreLabel(const std::string& text) = 0;     // Label3, UTF-8
+    virtual ~GameView() = default;
+    virtual void SetQuestionLabel(const std::string& text) = 0;  // QuestionLabel, UTF-8
+    virtual void SetScoreLabel(const std::string& text) = 0;     // ScoreLabel, UTF-8
     // Redraws the window, board included, before returning.
     virtual void Repaint() = 0;
     // The whole text of the proposal field, single-byte.

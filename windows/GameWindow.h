@@ -1,10 +1,10 @@
-// Unit2: the game window. It shows the question and score labels, the board and the
+// The game window. It shows the question and score labels, the board and the
 // proposal field, and hands every event of a game to the rules.
 #pragma once
 
 #include "game/Game.h"
 #include "game/GameState.h"
-#include "game/GameWindow.h"
+#include "game/GameView.h"
 #include "windows/BoardPainter.h"
 
 #include <QDialog>
@@ -22,18 +22,18 @@ namespace pivro {
 class Notices;
 struct ProgramData;
 
-class TForm2 : public QDialog, public GameWindow {
+class GameWindow : public QDialog, public GameView {
     Q_OBJECT
 public:
     // opener: the window that opens it, which it stays above.
-    TForm2(ProgramData& program, Notices& notices, QWidget* opener = nullptr);
+    GameWindow(ProgramData& program, Notices& notices, QWidget* opener = nullptr);
 
     // Shows the window modally and starts a game; returns when it closes.
     int ShowModal();
 
     const GameState& State() const { return state_; }
     // The proposal field's context menu, as the player gets it (owned by the caller).
-    QMenu* Edit1ContextMenuFor();
+    QMenu* ProposalContextMenu();
     // The client area left to the board and the controls: the window less its scroll bars.
     int ClientWidth() const;
     int ClientHeight() const;
@@ -52,20 +52,20 @@ public:
     void FocusProposal() override;
     void CloseWithOk() override;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    QPushButton* Button1;
-    QLabel* Image1;
-    QLabel* Image3;
+    QLabel* ProposalLabel;
+    QLabel* QuestionLabel;
+    QLabel* ScoreLabel;
+    QLineEdit* ProposalField;
+    QPushButton* OkButton;
+    QLabel* ArrowSize;
+    QLabel* Decoration;
     // Shown only while a visible control reaches past the client area's right or bottom edge.
     QScrollBar* HorzScrollBar;
     QScrollBar* VertScrollBar;
 
 public slots:
-    void FormActivate();
-    void Button1Click();
+    void StartGame();
+    void JudgeProposal();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,7 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormResize();
+    void FitToClientArea();
     void FitControls();
     void LayOut();
     int ScoreLabelLeft(int W) const;
@@ -85,9 +85,9 @@ private:
     int ScrollBarExtent() const;
     QPoint ControlsReach() const;
     void KeepNormalGeometryWhenMaximised();
-    void FormPaint();
-    bool Edit1KeyPress(QKeyEvent* event);
-    void Edit1ContextMenu(const QPoint& at);
+    void PaintWindow();
+    bool ProposalKeyPress(QKeyEvent* event);
+    void ShowProposalMenu(const QPoint& at);
 
     ProgramData& data_;
     GameState state_;
@@ -97,6 +97,6 @@ private:
     QPoint scrolled_;  // how far the controls stand scrolled from their places
 };
 
-extern TForm2* Form2;
+extern GameWindow* Form2;
 
 } // namespace pivro

@@ -1,14 +1,14 @@
-// Unit4: the splash window "Chargement..." shown while the data loads.
+// The splash window "Chargement..." shown while the data loads.
 #pragma once
 
 #include <QWidget>
 
 namespace pivro {
 
-class TForm4 : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm4();
+    SplashWindow();
     // Shows the window and paints it at once, before any event loop runs.
     void ShowAndPaint();
 

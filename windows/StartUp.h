@@ -1,4 +1,4 @@
-// Project1: the start-up sequence, from the splash window to the end of the event loop.
+// The start-up sequence, from the splash window to the end of the event loop.
 #pragma once
 
 namespace pivro {
@@ -9,7 +9,7 @@ class ResourceLookup;
 // splash, shows Form1 and runs the event loop until the main window is closed or a fatal error
 // asks the program to quit. The other windows (Form6, Form2, Form3) are created once, hidden,
 // right after the main window's first frame. The word lists come from words.
-void Project1(const ResourceLookup& words);
+void RunProgram(const ResourceLookup& words);
 
 // Creates Form6, Form2 and Form3 unless they exist: start-up does it after the main window's
 // first frame, and whatever opens one of them before then does it first.

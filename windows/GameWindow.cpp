@@ -1,4 +1,4 @@
-#include "windows/Unit2.h"
+#include "windows/GameWindow.h"
 
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
@@ -11,7 +11,7 @@
 #include "windows/BoardPainter.h"
 #include "windows/Controls.h"
 #include "windows/ProposalFilter.h"
-#include "windows/Unit1.h"
+#include "windows/MainWindow.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -30,7 +30,7 @@
 
 namespace pivro {
 
-TForm2* Form2 = nullptr;
+GameWindow* Form2 = nullptr;
 
 namespace {
 
@@ -73,7 +73,7 @@ bool IsEditingKey(int key) {
 
 } // namespace
 
-TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* opener)
+GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     : QDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
     setObjectName("Form2");
     setWindowTitle("Pivro");
@@ -85,32 +85,32 @@ TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* opener)
     setPalette(DesignPalette(Qt::white));  // the labels, field and button stand on the board's picture
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers the whole client area
 
-    Label2 = TextLabel(this, "Label2", "Label2", {56, 16});
-    Label3 = TextLabel(this, "Label3", "Label3", {640, 16});
-    Label1 = TextLabel(this, "Label1", "Mot proposé", {96, 569});
-    Edit1 = new QLineEdit("ABCDEFGHI", this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setFont(ProposalFont());
-    Edit1->setGeometry(208, 569, 121, 32);
-    Edit1->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste reaches the filter whole
-    Edit1->setValidator(new ProposalValidator(Edit1));
-    Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Edit1, &QLineEdit::customContextMenuRequested, this, &TForm2::Edit1ContextMenu);
-    Edit1->installEventFilter(this);
+    QuestionLabel = TextLabel(this, "QuestionLabel", "QuestionLabel", {56, 16});
+    ScoreLabel = TextLabel(this, "ScoreLabel", "ScoreLabel", {640, 16});
+    ProposalLabel = TextLabel(this, "ProposalLabel", "Mot proposé", {96, 569});
+    ProposalField = new QLineEdit("ABCDEFGHI", this);
+    ProposalField->setObjectName("ProposalField");
+    ProposalField->setFont(ProposalFont());
+    ProposalField->setGeometry(208, 569, 121, 32);
+    ProposalField->setMaxLength(std::numeric_limits<int>::max());  // no limit: a long paste reaches the filter whole
+    ProposalField->setValidator(new ProposalValidator(ProposalField));
+    ProposalField->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ProposalField, &QLineEdit::customContextMenuRequested, this, &GameWindow::ShowProposalMenu);
+    ProposalField->installEventFilter(this);
     WatchKeyRepeats();  // before the first Enter, so that its repeats are told apart
-    Button1 = new TButton("OK", this);  // neither default nor cancel button; Enter presses it when focused
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(352, 572, 105, 29);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    Image3 = new QLabel(this);
-    Image3->setObjectName("Image3");
-    Image3->setPixmap(QPixmap(":/images/decoration.jpg"));
-    Image3->setGeometry(536, 544, 187, 90);
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setPixmap(QPixmap(":/images/FLECHE"));
-    Image1->setGeometry(376, 208, 107, 91);
-    Image1->hide();  // only its size counts: the arrow's proportions
+    OkButton = new Button("OK", this);  // neither default nor cancel button; Enter presses it when focused
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(352, 572, 105, 29);
+    connect(OkButton, &QPushButton::clicked, this, &GameWindow::JudgeProposal);
+    Decoration = new QLabel(this);
+    Decoration->setObjectName("Decoration");
+    Decoration->setPixmap(QPixmap(":/images/decoration.jpg"));
+    Decoration->setGeometry(536, 544, 187, 90);
+    ArrowSize = new QLabel(this);
+    ArrowSize->setObjectName("ArrowSize");
+    ArrowSize->setPixmap(QPixmap(":/images/FLECHE"));
+    ArrowSize->setGeometry(376, 208, 107, 91);
+    ArrowSize->hide();  // only its size counts: the arrow's proportions
     HorzScrollBar = new QScrollBar(Qt::Horizontal, this);
     VertScrollBar = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {HorzScrollBar, VertScrollBar}) {
@@ -121,26 +121,26 @@ TForm2::TForm2(ProgramData& program, Notices& notices, QWidget* opener)
         connect(bar, &QScrollBar::valueChanged, this,
                 [this] { ScrollControls(QPoint(HorzScrollBar->value(), VertScrollBar->value())); });
     }
-    setTabOrder(Edit1, Button1);
-    Label1->setBuddy(Edit1);
-    Edit1->setAccessibleName("Mot proposé");
-    Button1->setAccessibleDescription("Valider le mot proposé");
+    setTabOrder(ProposalField, OkButton);
+    ProposalLabel->setBuddy(ProposalField);
+    ProposalField->setAccessibleName("Mot proposé");
+    OkButton->setAccessibleDescription("Valider le mot proposé");
     InstallBoardAccessibility();
 
     resize(kInitialClientSize);
 }
 
-int TForm2::ShowModal() {
+int GameWindow::ShowModal() {
     CentreOnFirstShowing(this);
     KeepNormalGeometryWhenMaximised();
     const int showing = ++showing_;
     // Runs inside the modal loop, once the window is visible and before any key reaches it.
-    QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) FormActivate(); }, Qt::QueuedConnection);
-    Edit1->setFocus();
+    QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) StartGame(); }, Qt::QueuedConnection);
+    ProposalField->setFocus();
     return exec();
 }
 
-void TForm2::KeepNormalGeometryWhenMaximised() {
+void GameWindow::KeepNormalGeometryWhenMaximised() {
     // Shown again maximised, the window is mapped at the screen's size, and the window manager
     // would take that for its size to restore. Given its size from before it was maximised
     // first, it is restored to that, as it would have been before it was closed.
@@ -152,24 +152,24 @@ void TForm2::KeepNormalGeometryWhenMaximised() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-const GameParameters& TForm2::Parameters() const { return data_.Parameters; }
+const GameParameters& GameWindow::Parameters() const { return data_.Parameters; }
 
-void TForm2::FormActivate() { game_.FormActivate(); }
-void TForm2::Button1Click() { game_.Button1Click(); }
+void GameWindow::StartGame() { game_.StartGame(); }
+void GameWindow::JudgeProposal() { game_.JudgeProposal(); }
 
-void TForm2::SetQuestionLabel(const std::string& text) {
-    Label2->setText(FromUtf8(text));
-    Label2->adjustSize();
+void GameWindow::SetQuestionLabel(const std::string& text) {
+    QuestionLabel->setText(FromUtf8(text));
+    QuestionLabel->adjustSize();
     FitControls();
 }
 
-void TForm2::SetScoreLabel(const std::string& text) {
-    Label3->setText(FromUtf8(text));
-    Label3->adjustSize();
+void GameWindow::SetScoreLabel(const std::string& text) {
+    ScoreLabel->setText(FromUtf8(text));
+    ScoreLabel->adjustSize();
     FitControls();
 }
 
-void TForm2::Repaint() {
+void GameWindow::Repaint() {
     repaint();
     // Screen readers read the board from its accessible rows; tell them it changed.
     if (QAccessible::isActive()) {
@@ -177,31 +177,31 @@ void TForm2::Repaint() {
         QAccessible::updateAccessibility(&changed);
     }
 }
-std::string TForm2::ProposalText() const { return ToSingleByte(Edit1->text()); }
-void TForm2::ClearProposal() { Edit1->clear(); }
-void TForm2::FocusProposal() { Edit1->setFocus(); }
+std::string GameWindow::ProposalText() const { return ToSingleByte(ProposalField->text()); }
+void GameWindow::ClearProposal() { ProposalField->clear(); }
+void GameWindow::FocusProposal() { ProposalField->setFocus(); }
 
-void TForm2::CloseWithOk() {
+void GameWindow::CloseWithOk() {
     const int showing = showing_;
     QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) done(QDialog::Accepted); }, Qt::QueuedConnection);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormResize();
+    FitToClientArea();
 }
 
-void TForm2::resizeEvent(QResizeEvent* event) {
+void GameWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    FormResize();
+    FitToClientArea();
 }
 
-void TForm2::FormResize() {
+void GameWindow::FitToClientArea() {
     FitControls();
     if (isVisible()) repaint();
 }
 
-void TForm2::FitControls() {
+void GameWindow::FitControls() {
     // The controls are laid out at their places, then scrolled; the scroll bars that this
     // needs take their room from the client area, which lays the controls out again. A label's
     // new text runs this too, so a bar comes and goes with what the controls really need.
@@ -213,40 +213,40 @@ void TForm2::FitControls() {
     if (QSize(ClientWidth(), ClientHeight()) != client) update();  // the board takes the bars' room
 }
 
-void TForm2::LayOut() {
+void GameWindow::LayOut() {
     const int W = ClientWidth(), H = ClientHeight();
     // The proposal row is placed from the middle, 300 pixels left of the centre, and follows
     // the bottom edge; the score follows the right edge.
-    Label1->move(Half(W) - 300, Label1->y());
-    Edit1->move(Label1->x() + 132, Edit1->y());
-    Button1->move(Edit1->x() + 144, Button1->y());
-    Image3->move(Button1->x() + 160, Image3->y());
-    Label1->move(Label1->x(), H - 60);
-    Edit1->move(Edit1->x(), Label1->y());
-    Button1->move(Button1->x(), Label1->y());
-    Image3->move(Image3->x(), H - 100);
-    Label3->move(ScoreLabelLeft(W), Label3->y());
+    ProposalLabel->move(Half(W) - 300, ProposalLabel->y());
+    ProposalField->move(ProposalLabel->x() + 132, ProposalField->y());
+    OkButton->move(ProposalField->x() + 144, OkButton->y());
+    Decoration->move(OkButton->x() + 160, Decoration->y());
+    ProposalLabel->move(ProposalLabel->x(), H - 60);
+    ProposalField->move(ProposalField->x(), ProposalLabel->y());
+    OkButton->move(OkButton->x(), ProposalLabel->y());
+    Decoration->move(Decoration->x(), H - 100);
+    ScoreLabel->move(ScoreLabelLeft(W), ScoreLabel->y());
 }
 
-int TForm2::ScoreLabelLeft(int W) const {
+int GameWindow::ScoreLabelLeft(int W) const {
     // At W - 148 the label holds a four-digit score. A longer one grows to the left from where
     // four digits end, so its last letters stay inside the window.
     static const QRegularExpression kMoreThanFourDigits("[0-9]{5,}");
-    const QFontMetrics metrics(Label3->font());
+    const QFontMetrics metrics(ScoreLabel->font());
     const auto textWidth = [&](const QString& text) { return metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).width(); };
-    const QString text = Label3->text();
-    const int margins = Label3->width() - textWidth(text);  // measured as the label measures itself
+    const QString text = ScoreLabel->text();
+    const int margins = ScoreLabel->width() - textWidth(text);  // measured as the label measures itself
     const int fourDigitsEnd = W - 148 + textWidth(QString(text).replace(kMoreThanFourDigits, "0000")) + margins;
-    return std::min(W - 148, std::min(fourDigitsEnd, W) - Label3->width());
+    return std::min(W - 148, std::min(fourDigitsEnd, W) - ScoreLabel->width());
 }
 
-int TForm2::ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
-int TForm2::ClientWidth() const { return width() - (VertScrollBar->isVisibleTo(this) ? ScrollBarExtent() : 0); }
-int TForm2::ClientHeight() const { return height() - (HorzScrollBar->isVisibleTo(this) ? ScrollBarExtent() : 0); }
+int GameWindow::ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+int GameWindow::ClientWidth() const { return width() - (VertScrollBar->isVisibleTo(this) ? ScrollBarExtent() : 0); }
+int GameWindow::ClientHeight() const { return height() - (HorzScrollBar->isVisibleTo(this) ? ScrollBarExtent() : 0); }
 
-std::array<QWidget*, 6> TForm2::ScrolledControls() const { return {Label1, Label2, Label3, Edit1, Button1, Image3}; }
+std::array<QWidget*, 6> GameWindow::ScrolledControls() const { return {ProposalLabel, QuestionLabel, ScoreLabel, ProposalField, OkButton, Decoration}; }
 
-QPoint TForm2::ControlsReach() const {
+QPoint GameWindow::ControlsReach() const {
     QPoint reach;
     for (QWidget* control : ScrolledControls()) {
         if (control->isHidden()) continue;
@@ -256,7 +256,7 @@ QPoint TForm2::ControlsReach() const {
     return reach;
 }
 
-void TForm2::UpdateScrollBars() {
+void GameWindow::UpdateScrollBars() {
     // How far the visible controls reach right and down; what lies left of or above the
     // client area is simply cut off. A bar that appears narrows the client area and the
     // bottom row follows it, which may call for the other bar: two rounds settle it.
@@ -276,14 +276,14 @@ void TForm2::UpdateScrollBars() {
     VertScrollBar->setPageStep(std::max(1, ClientHeight()));
 }
 
-void TForm2::ScrollControls(QPoint offset) {
+void GameWindow::ScrollControls(QPoint offset) {
     const QPoint delta = scrolled_ - offset;
     if (delta.isNull()) return;
     for (QWidget* control : ScrolledControls()) control->move(control->pos() + delta);
     scrolled_ = offset;
 }
 
-void TForm2::FormPaint() {
+void GameWindow::PaintWindow() {
     // The picture is drawn at the screen's resolution, whatever its ratio to the design's
     // pixels, so the window system shows it as it is instead of enlarging it.
     const double ratio = devicePixelRatioF();
@@ -293,31 +293,31 @@ void TForm2::FormPaint() {
     // resize, another screen scale. A paint for anything else (the field's cursor blinking,
     // a label's new text, a notice moved over the window) copies the kept picture. The
     // letters take the design's window-text colour, never the desktop's.
-    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, Image1->size()}, pixels, ratio,
+    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, ArrowSize->size()}, pixels, ratio,
                   palette().color(QPalette::WindowText));
 }
 
-void TForm2::paintEvent(QPaintEvent*) {
-    FormPaint();
+void GameWindow::paintEvent(QPaintEvent*) {
+    PaintWindow();
     // The painter is clipped to the region asked for, so only that part is copied.
     QPainter(this).drawImage(0, 0, board_.Image());
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
     // Escape does not close the game window; only the close box does.
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) return Edit1KeyPress(static_cast<QKeyEvent*>(event));
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ProposalField && event->type() == QEvent::KeyPress) return ProposalKeyPress(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
-QMenu* TForm2::Edit1ContextMenuFor() {
+QMenu* GameWindow::ProposalContextMenu() {
     // The field's own menu, without the shortcuts it would show beside its items: Ctrl+Z,
     // Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A do nothing in this field, and the menu would promise them.
-    QMenu* menu = Edit1->createStandardContextMenu();
+    QMenu* menu = ProposalField->createStandardContextMenu();
     for (QAction* action : menu->actions()) {
         action->setText(action->text().section(u'\t', 0, 0));  // the toolkit writes them into the text
         action->setShortcut(QKeySequence());
@@ -325,17 +325,17 @@ QMenu* TForm2::Edit1ContextMenuFor() {
     return menu;
 }
 
-void TForm2::Edit1ContextMenu(const QPoint& at) {
-    QMenu* menu = Edit1ContextMenuFor();
+void GameWindow::ShowProposalMenu(const QPoint& at) {
+    QMenu* menu = ProposalContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(Edit1->mapToGlobal(at));
+    menu->popup(ProposalField->mapToGlobal(at));
 }
 
-bool TForm2::Edit1KeyPress(QKeyEvent* event) {
+bool GameWindow::ProposalKeyPress(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // A held Enter repeats: each repeat would submit the field again and close the notice
         // the last one opened, so a row would go by unseen. Only a new press submits.
-        if (!IsKeyRepeat(*event)) Button1Click();
+        if (!IsKeyRepeat(*event)) JudgeProposal();
         return true;  // the field never inserts the Enter
     }
     // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the other Ctrl+letters type control characters, which
@@ -356,7 +356,7 @@ bool TForm2::Edit1KeyPress(QKeyEvent* event) {
     QString accepted;
     for (QChar ch : text)
         if (ch.unicode() != 8) accepted += FilterTypedChar(ch);
-    if (!accepted.isEmpty()) Edit1->insert(accepted);
+    if (!accepted.isEmpty()) ProposalField->insert(accepted);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "windows/Unit4.h"
+#include "windows/SplashWindow.h"
 
 #include "platform/gui/Exposure.h"
 #include "platform/gui/Fonts.h"
@@ -18,7 +18,7 @@ constexpr int kBevel = 10;  // raised outer bevel of the panel
 constexpr int kExposeTimeoutMs = 500;
 } // namespace
 
-TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("Form4");
     setWindowTitle("Pivro");
     setFixedSize(kClientSize);
@@ -26,7 +26,7 @@ TForm4::TForm4() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
     CentreOnScreen(this);
 }
 
-void TForm4::ShowAndPaint() {
+void SplashWindow::ShowAndPaint() {
     show();
     StartupMark("splash-show");
     // Let the window system map it, then paint it now: no event loop runs during the loading.
@@ -36,7 +36,7 @@ void TForm4::ShowAndPaint() {
     QApplication::processEvents();
 }
 
-void TForm4::paintEvent(QPaintEvent*) {
+void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect all = rect();
     p.fillRect(all, QColor(255, 0, 0));  // Panel1 covers the whole window

@@ -1,4 +1,4 @@
-// Unit1: the main window. Its creation loads the program's data; "Commencer" plays a game,
+// The main window. Its creation loads the program's data; "Commencer" plays a game,
 // "Paramètres" opens the settings.
 #pragma once
 
@@ -24,42 +24,42 @@ class ResourceLookup;
 struct ProgramData {
     GameParameters Parameters;
     std::string SettingsPath;
-    std::unique_ptr<TStringList> SettingsLines;
+    std::unique_ptr<StringList> SettingsLines;
     WordLists Lists;
     std::unique_ptr<SeededRandom> Random;
     QImage ArrowBitmap;       // drawn with the colour of its bottom-left pixel transparent
     QImage BackgroundBitmap;  // the board's tile
 };
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm1(const ResourceLookup& words, Notices& notices);
-    ~TForm1() override;
+    MainWindow(const ResourceLookup& words, Notices& notices);
+    ~MainWindow() override;
 
     ProgramData& Data() { return data_; }
 
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Label1;
-    QPushButton* Button2;
-    QPushButton* Button3;
+    QLabel* Banner;
+    QLabel* Illustration;
+    QLabel* VersionLabel;
+    QPushButton* SettingsButton;
+    QPushButton* StartButton;
 
 public slots:
-    void Button2Click();
-    void Button3Click();
+    void OpenSettings();
+    void PlayGame();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate(const ResourceLookup& words);
-    void FormDestroy();
+    void LoadData(const ResourceLookup& words);
+    void ReleaseData();
 
     Notices& notices_;
     ProgramData data_;
 };
 
-extern TForm1* Form1;
+extern MainWindow* Form1;
 
 } // namespace pivro

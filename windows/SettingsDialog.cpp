@@ -1,0 +1,155 @@
+#include "windows/SettingsDialog.h"
+
+#include "base/Notices.h"
+#include "platform/Exceptions.h"
+#include "platform/StringList.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/Palette.h"
+#include "platform/gui/Placement.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/Transient.h"
+#include "platform/gui/WindowStates.h"
+#include "settings/DialogFields.h"
+#include "windows/Controls.h"
+#include "windows/HelpWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <limits>
+
+namespace pivro {
+
+SettingsDialog* Form6 = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize(536, 340);
+const QStringList kCounts{"5", "6", "7", "8", "9"};
+
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener)
+    : QDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
+    setObjectName("Form6");
+    setWindowTitle("Paramètres");
+    // Fixed size: minimise and close, but nothing to maximise.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    KeepUnmaximised(this);
+    TieToOpener(this, opener);
+    setFixedSize(kClientSize);
+    setFont(DefaultWindowFont());
+    setAutoFillBackground(true);
+    setPalette(DesignPalette(QColor(255, 255, 0)));
+
+    ColumnsGroup = new RadioGroup(" Nombre de colonnes ", kCounts, this);
+    ColumnsGroup->setObjectName("ColumnsGroup");
+    ColumnsGroup->setGeometry(24, 32, 185, 105);
+    RowsGroup = new RadioGroup(" Nombre de lignes ", kCounts, this);
+    RowsGroup->setObjectName("RowsGroup");
+    RowsGroup->setGeometry(248, 32, 185, 105);
+    QuestionsLabel = TextLabel(this, "QuestionsLabel", "Nombre de questions", {40, 176});
+    QuestionCountField = new QLineEdit(this);
+    QuestionCountField->setObjectName("QuestionCountField");
+    QuestionCountField->setGeometry(160, 176, 121, 21);
+    QuestionCountField->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    HelpButton = new Button("&Aide", this);
+    GiveStandardIconWhenShown(HelpButton, QStyle::SP_DialogHelpButton);
+    HelpButton->setObjectName("HelpButton");
+    HelpButton->setGeometry(64, 232, 65, 25);
+    DifficultyLabel = TextLabel(this, "DifficultyLabel", "Difficulté", {160, 232});
+    DifficultyLabel->setFont(PixelFont("MS Sans Serif", 16, true));
+    DifficultyLabel->adjustSize();
+    DifficultyValue = TextLabel(this, "DifficultyValue", "", {272, 232});
+    DifficultySlider = new Slider(0, 100, this);
+    DifficultySlider->setObjectName("DifficultySlider");
+    DifficultySlider->setGeometry(32, 264, 337, 33);
+    DifficultySlider->setTickPosition(QSlider::TicksBelow);
+    DifficultySlider->setTickInterval(5);
+    DifficultySlider->setSingleStep(1);
+    DifficultySlider->setPageStep(2);
+    BeginnerLabel = TextLabel(this, "BeginnerLabel", "Débutant", {16, 296});
+    MediumLabel = TextLabel(this, "MediumLabel", "Moyen", {176, 296});
+    ExpertLabel = TextLabel(this, "ExpertLabel", "Expert", {352, 296});
+    OkButton = new Button("OK", this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(448, 280, 73, 41);
+    OkButton->setFont(PixelFont("Times New Roman", 19));
+    setTabOrder(OkButton, ColumnsGroup);
+    setTabOrder(ColumnsGroup, RowsGroup);
+    setTabOrder(RowsGroup, QuestionCountField);
+    setTabOrder(QuestionCountField, DifficultySlider);
+    setTabOrder(DifficultySlider, HelpButton);
+
+    connect(DifficultySlider, &Slider::Changed, this, &SettingsDialog::ShowDifficulty);
+    connect(OkButton, &QPushButton::clicked, this, &SettingsDialog::SaveAndClose);
+    connect(HelpButton, &QPushButton::clicked, this, &SettingsDialog::ShowHelp);
+    OkButton->setFocus();
+}
+
+int SettingsDialog::ShowModal() {
+    CentreOnFirstShowing(this);
+    FillFromFile();
+    return exec();
+}
+
+void SettingsDialog::FillFromFile() {
+    ShowDifficulty();
+    const DialogFields fields = ReadDialogFields(lines_, path_);  // every fallback when unreadable
+    ColumnsGroup->SetItemIndex(fields.ColumnIndex);
+    RowsGroup->SetItemIndex(fields.RowIndex);
+    QuestionCountField->setText(FromSingleByte(fields.QuestionCount));
+    DifficultySlider->SetPosition(fields.Difficulty);
+}
+
+void SettingsDialog::ShowDifficulty() {
+    DifficultyValue->setText(QString::number(DifficultySlider->Position()) + " %");
+    DifficultyValue->adjustSize();
+}
+
+void SettingsDialog::SaveAndClose() {
+    const DialogFields fields{ColumnsGroup->ItemIndex(), RowsGroup->ItemIndex(), ToSingleByte(QuestionCountField->text()),
+                              DifficultySlider->Position()};
+    switch (LinesFromDialogFields(fields, lines_)) {
+    case DialogRefusal::NoColumnCount:
+        notices_.ShowError("Vous n'avez pas coché de nombre de colonnes !", false, true);
+        return;
+    case DialogRefusal::NoRowCount:
+        notices_.ShowError("Vous n'avez pas coché de nombre de lignes !", false, true);
+        return;
+    case DialogRefusal::BadQuestionCount:
+        notices_.ShowError("Le nombre de question doit être un nombre entre 1 et 100 !", false, true);
+        return;
+    case DialogRefusal::None:
+        break;
+    }
+    try {
+        lines_.SaveToFile(path_);
+    } catch (const Exception&) {
+        notices_.ShowError("Impossible d'enregistrer les paramètres !", false, true);
+    }
+    accept();
+}
+
+void SettingsDialog::ShowHelp() { Form3->ShowModal(); }
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event) {
+    // No default or cancel button: Esc does nothing, and Enter presses only the button that
+    // has the focus (which takes the key itself).
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace pivro

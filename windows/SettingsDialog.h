@@ -1,0 +1,57 @@
+// The settings dialog. It fills its controls from the settings file at each opening
+// and, on OK, checks the entries and writes the file.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pivro {
+
+class Notices;
+class RadioGroup;
+class StringList;
+class Slider;
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // lines and path: the shared SettingsLines and SettingsPath.
+    // opener: the window that opens it, which it stays above.
+    SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener = nullptr);
+    int ShowModal();
+
+    RadioGroup* ColumnsGroup;
+    RadioGroup* RowsGroup;
+    QLabel* QuestionsLabel;
+    QLineEdit* QuestionCountField;
+    QPushButton* HelpButton;
+    QLabel* DifficultyLabel;
+    QLabel* DifficultyValue;
+    Slider* DifficultySlider;
+    QLabel* BeginnerLabel;
+    QLabel* MediumLabel;
+    QLabel* ExpertLabel;
+    QPushButton* OkButton;
+
+public slots:
+    void FillFromFile();
+    void ShowDifficulty();
+    void SaveAndClose();
+    void ShowHelp();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Notices& notices_;
+    StringList& lines_;
+    const std::string& path_;
+};
+
+extern SettingsDialog* Form6;
+
+} // namespace pivro
