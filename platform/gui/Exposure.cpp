@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace pivro {
 namespace {
@@ -36,11 +37,15 @@ private:
 
 bool WaitUntilExposed(QWindow* window, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;  // so that the last wait ends at the deadline even if no event comes
+    // So that each wait ends at the deadline even if no event comes. Armed again before every
+    // wait: a timer may fire a little early, and a wait after it would then never end.
+    QTimer wake;
     wake.setSingleShot(true);
-    wake.start(timeoutMs);
-    while (!window->isExposed() && !deadline.hasExpired())
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!window->isExposed() && !deadline.hasExpired()) {
+        wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     return window->isExposed();
 }
 
