@@ -2,7 +2,7 @@
 // window sizes with a board full of marks and letters; and a paint that changes nothing on
 // the board (the proposal field's cursor blinking), which only copies the kept picture.
 #include "platform/gui/Fonts.h"
-#include "windows/BoardPainter.h"
+#include "windows/board/BoardPainter.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "game/headless/RecordingNotices.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
-#include "windows/BoardDescription.h"
+#include "windows/board/BoardDescription.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
 

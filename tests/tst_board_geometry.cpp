@@ -1,5 +1,5 @@
 // Where the board goes: cell size, edges, font height, arrow and tiles, as numbers.
-#include "windows/BoardGeometry.h"
+#include "windows/board/BoardGeometry.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The board picture, checked pixel by pixel at fixed sizes.
 #include "platform/gui/Fonts.h"
-#include "windows/BoardGeometry.h"
+#include "windows/board/BoardGeometry.h"
 #include <QDir>
-#include "windows/BoardPainter.h"
+#include "windows/board/BoardPainter.h"
 #include "support/GridRuns.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "platform/gui/Fonts.h"
 #include "support/GridRuns.h"
 #include "support/TestLists.h"
-#include "windows/BoardGeometry.h"
+#include "windows/board/BoardGeometry.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
 

@@ -1,5 +1,5 @@
 // The drawing primitives, pixel by pixel on small images.
-#include "windows/Raster.h"
+#include "windows/board/Raster.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "windows/BoardAccessible.h"
 
-#include "windows/BoardDescription.h"
-#include "windows/BoardGeometry.h"
+#include "windows/board/BoardDescription.h"
+#include "windows/board/BoardGeometry.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
 

@@ -2,7 +2,7 @@
 // along a row or a column of pixels.
 #pragma once
 
-#include "windows/BoardPainter.h"
+#include "windows/board/BoardPainter.h"
 
 #include <QImage>
 #include <QString>

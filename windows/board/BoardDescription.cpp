@@ -1,4 +1,4 @@
-#include "windows/BoardDescription.h"
+#include "windows/board/BoardDescription.h"
 
 #include <algorithm>
 

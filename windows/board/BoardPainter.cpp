@@ -1,7 +1,7 @@
-#include "windows/BoardPainter.h"
+#include "windows/board/BoardPainter.h"
 
-#include "windows/BoardGeometry.h"
-#include "windows/Raster.h"
+#include "windows/board/BoardGeometry.h"
+#include "windows/board/Raster.h"
 
 #include <QFontMetrics>
 #include <QPainter>

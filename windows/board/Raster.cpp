@@ -1,4 +1,4 @@
-#include "windows/Raster.h"
+#include "windows/board/Raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "windows/BoardGeometry.h"
+#include "windows/board/BoardGeometry.h"
 
 #include <cmath>
 #include <limits>
