@@ -10,10 +10,10 @@ namespace pivro {
 class StringList;
 
 struct DialogFields {
-    int ColumnIndex = 1;              // RadioGroup4's item: -1 for none, 0..4 for "5".."9"
-    int RowIndex = 2;                 // RadioGroup5's item, the same way
-    std::string QuestionCount = "10"; // Edit1's text, single-byte, exactly as stored
-    int Difficulty = 50;              // TrackBar1's position, 0..100
+    int ColumnIndex = 1;              // the columns group's item: -1 for none, 0..4 for "5".."9"
+    int RowIndex = 2;                 // the rows group's item, the same way
+    std::string QuestionCount = "10"; // the question count field's text, single-byte, exactly as stored
+    int Difficulty = 50;              // the difficulty slider's position, 0..100
     bool operator==(const DialogFields&) const = default;
 };
 

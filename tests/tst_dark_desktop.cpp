@@ -6,7 +6,7 @@
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
 #include "support/TestLists.h"
-#include "windows/BoardGeometry.h"
+#include "windows/board/BoardGeometry.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
 #include "windows/SplashWindow.h"
@@ -66,12 +66,12 @@ struct Windows {
         if (which == "main window") return std::make_unique<MainWindow>(QtResourceLookup(":/words/"), notices);
         if (which == "settings dialog") {
             auto form = std::make_unique<SettingsDialog>(notices, lines, dir.filePath("none.txt").toStdString());
-            form->FormShow();  // the defaults: 6, 7, "10", 50 %
+            form->FillFromFile();  // the defaults: 6, 7, "10", 50 %
             return form;
         }
         auto form = std::make_unique<GameWindow>(*data, notices);
         form->StartGame();
-        form->Edit1->setText("BALLE");
+        form->ProposalField->setText("BALLE");
         return form;
     }
 };

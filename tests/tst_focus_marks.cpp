@@ -91,7 +91,7 @@ struct Windows {
         }
         if (window == "settings") {
             settings = std::make_unique<SettingsDialog>(notices, lines, (dir.path() + "/paramètres.txt").toStdString());
-            settings->FormShow();
+            settings->FillFromFile();
             return settings.get();
         }
         if (window == "game") {
@@ -133,18 +133,18 @@ void TestFocusMarks::marksStandOutFromTheirGround_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");  // an object name, or a radio group's name and item
     QTest::addColumn<QString>("other");    // a control that takes the focus away
-    QTest::newRow("main window: Commencer") << "main" << "Button3" << "Button2";
-    QTest::newRow("main window: Paramètres") << "main" << "Button2" << "Button3";
-    QTest::newRow("settings: OK") << "settings" << "Button1" << "Edit1";
-    QTest::newRow("settings: Aide") << "settings" << "BitBtn1" << "Edit1";
-    QTest::newRow("settings: column item") << "settings" << "RadioGroup4/item6" << "Edit1";
-    QTest::newRow("settings: row item") << "settings" << "RadioGroup5/item7" << "Edit1";
-    QTest::newRow("settings: question count") << "settings" << "Edit1" << "Button1";
-    QTest::newRow("settings: difficulty") << "settings" << "TrackBar1" << "Edit1";
-    QTest::newRow("game: proposal field") << "game" << "Edit1" << "Button1";
-    QTest::newRow("game: OK") << "game" << "Button1" << "Edit1";
-    QTest::newRow("help: text box") << "help" << "Memo1" << "BitBtn1";
-    QTest::newRow("help: OK") << "help" << "BitBtn1" << "Memo1";
+    QTest::newRow("main window: Commencer") << "main" << "StartButton" << "SettingsButton";
+    QTest::newRow("main window: Paramètres") << "main" << "SettingsButton" << "StartButton";
+    QTest::newRow("settings: OK") << "settings" << "OkButton" << "QuestionCountField";
+    QTest::newRow("settings: Aide") << "settings" << "HelpButton" << "QuestionCountField";
+    QTest::newRow("settings: column item") << "settings" << "ColumnsGroup/item6" << "QuestionCountField";
+    QTest::newRow("settings: row item") << "settings" << "RowsGroup/item7" << "QuestionCountField";
+    QTest::newRow("settings: question count") << "settings" << "QuestionCountField" << "OkButton";
+    QTest::newRow("settings: difficulty") << "settings" << "DifficultySlider" << "QuestionCountField";
+    QTest::newRow("game: proposal field") << "game" << "ProposalField" << "OkButton";
+    QTest::newRow("game: OK") << "game" << "OkButton" << "ProposalField";
+    QTest::newRow("help: text box") << "help" << "HelpText" << "CloseButton";
+    QTest::newRow("help: OK") << "help" << "CloseButton" << "HelpText";
 }
 
 void TestFocusMarks::marksStandOutFromTheirGround() {

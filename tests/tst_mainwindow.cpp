@@ -19,6 +19,14 @@ using namespace pivro;
 
 namespace {
 
+// One of the running program's windows, found as the player's desktop would, by its kind.
+template <typename Window = QWidget>
+Window* RunningWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return qobject_cast<Window*>(w);
+    return nullptr;
+}
+
 // The built-in lists, with one name missing if asked, noting whether the splash window
 // was on screen whenever a list was opened.
 class WatchedLookup : public ResourceLookup {
@@ -29,7 +37,7 @@ public:
     std::unique_ptr<Stream> Open(const std::string& name) const override {
         ++opened;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Form4" && w->isVisible()) ++openedWithSplashVisible;
+            if (w->objectName() == "SplashWindow" && w->isVisible()) ++openedWithSplashVisible;
         return name == missing_ ? nullptr : real_.Open(name);
     }
 
@@ -38,8 +46,8 @@ private:
     std::string missing_;
 };
 
-void WriteSettings(const QByteArray& bytes) {
-    QFile f(QString::fromStdString(Form1->Data().SettingsPath));
+void WriteSettings(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
@@ -52,7 +60,7 @@ public:
         qApp->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == Form1 && Form1) {
+        if (event->type() == QEvent::Paint && watched->objectName() == "MainWindow") {
             qApp->removeEventFilter(this);
             QMetaObject::invokeMethod(qApp, action_, Qt::QueuedConnection);
         }
@@ -84,27 +92,22 @@ private:
     QTemporaryDir config_;
     RecordingNotices notices_;
     WatchedLookup lookup_;
+    std::unique_ptr<MainWindow> main_;
 };
 
 void TestMainWindow::initTestCase() {
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     InstallFontSubstitutions();
-    Form1 = new MainWindow(lookup_, notices_);
-    Form6 = new SettingsDialog(notices_, *Form1->Data().SettingsLines, Form1->Data().SettingsPath);
-    Form2 = new GameWindow(Form1->Data(), notices_);
-    Form3 = new HelpWindow;
+    main_ = std::make_unique<MainWindow>(lookup_, notices_);
+    main_->MakeOtherWindows();
 }
 
 void TestMainWindow::cleanupTestCase() {
-    delete Form3;
-    delete Form2;
-    delete Form6;
-    delete Form1;
-    Form1 = nullptr;
+    main_.reset();
 }
 
 void TestMainWindow::laidOutAsDesigned() {
-    MainWindow& f = *Form1;
+    MainWindow& f = *main_;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
     QCOMPARE(f.size(), QSize(443, 394));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
@@ -127,7 +130,7 @@ void TestMainWindow::laidOutAsDesigned() {
 }
 
 void TestMainWindow::creationLoadsTheData() {
-    ProgramData& d = Form1->Data();
+    ProgramData& d = main_->Data();
     QVERIFY(QString::fromStdString(d.SettingsPath).endsWith("/Kerlin'Soft/Pivro/paramètres.txt"));
     QVERIFY(QFileInfo(config_.path() + "/Kerlin'Soft/Pivro").isDir());
     QVERIFY(d.SettingsLines);
@@ -139,45 +142,46 @@ void TestMainWindow::creationLoadsTheData() {
 }
 
 void TestMainWindow::focusIsOnCommencerAtEveryShow() {
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->StartButton));
-    Form1->SettingsButton->setFocus();
-    Form1->hide();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->StartButton));  // given the focus once active
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main_->StartButton));
+    main_->SettingsButton->setFocus();
+    main_->hide();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    QCOMPARE(main_->focusWidget(), static_cast<QWidget*>(main_->StartButton));  // given the focus once active
 }
 
 void TestMainWindow::eachGameReadsTheSettingsFileAgain() {
-    Form1->show();
-    auto playAndClose = [] {
+    main_->show();
+    auto playAndClose = [this] {
         GameParameters seen;
         WhenModal([&](QWidget*) {
-            seen = Form1->Data().Parameters;
-            Form2->close();
-        }, Form1);
-        Form1->PlayGame();
+            seen = main_->Data().Parameters;
+            main_->Game()->close();
+        }, main_.get());
+        main_->PlayGame();
         return seen;
     };
-    WriteSettings("8\r\n5\r\n3\r\n20\r\n");
+    const std::string path = main_->Data().SettingsPath;
+    WriteSettings(path, "8\r\n5\r\n3\r\n20\r\n");
     QCOMPARE(playAndClose(), (GameParameters{8, 5, 3, 20}));
-    WriteSettings("9\r\n9\r\n100\r\n100\r\n");
+    WriteSettings(path, "9\r\n9\r\n100\r\n100\r\n");
     QCOMPARE(playAndClose(), (GameParameters{9, 9, 100, 100}));
-    QFile::remove(QString::fromStdString(Form1->Data().SettingsPath));
+    QFile::remove(QString::fromStdString(path));
     QCOMPARE(playAndClose(), GameParameters{});
 }
 
 void TestMainWindow::settingsButtonOpensTheDialog() {
-    Form1->show();
+    main_->show();
     QString title;
     WhenModal([&](QWidget* w) {
         title = w->windowTitle();
         w->close();
-    }, Form1);
-    QTest::mouseClick(Form1->SettingsButton, Qt::LeftButton);
+    }, main_.get());
+    QTest::mouseClick(main_->SettingsButton, Qt::LeftButton);
     QCOMPARE(title, QString("Paramètres"));
-    Form1->hide();
+    main_->hide();
 }
 
 void TestMainWindow::startUpShowsSplashThenMainWindowAndEndsWithIt() {
@@ -186,17 +190,17 @@ void TestMainWindow::startUpShowsSplashThenMainWindowAndEndsWithIt() {
     bool mainShown = false;
     bool splashGone = false;
     QTimer::singleShot(200, [&] {
-        mainShown = Form1 && Form1->isVisible();
-        splashGone = true;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Form4" && w->isVisible()) splashGone = false;
-        if (Form1) Form1->close();  // closing the main window ends the program
+        QWidget* main = RunningWindow("MainWindow");
+        mainShown = main && main->isVisible();
+        QWidget* splash = RunningWindow("SplashWindow");
+        splashGone = !splash || !splash->isVisible();
+        if (main) main->close();  // closing the main window ends the program
     });
     RunProgram(lookup);
     QVERIFY(mainShown);
     QVERIFY(splashGone);
     QCOMPARE(lookup.openedWithSplashVisible, 10);
-    QVERIFY(Form1 == nullptr && Form2 == nullptr);
+    QVERIFY(!RunningWindow("MainWindow") && !RunningWindow("GameWindow"));  // released at the end
 }
 
 // The hidden windows would only delay the main window's first frame: they are made after it,
@@ -206,24 +210,29 @@ void TestMainWindow::otherWindowsAreMadeOnceAfterTheFirstFrame() {
     bool madeBeforeFirstFrame = true;
     QList<QWidget*> made, later;
     QStringList names;
-    AtFirstPaintOfMainWindow atFirstPaint([&] { madeBeforeFirstFrame = Form6 || Form2 || Form3; });
+    const auto others = [] {
+        MainWindow* main = RunningWindow<MainWindow>("MainWindow");
+        return main ? QList<QWidget*>{main->Settings(), main->Game(), main->Help()} : QList<QWidget*>{};
+    };
+    AtFirstPaintOfMainWindow atFirstPaint([&] { madeBeforeFirstFrame = others() != QList<QWidget*>{nullptr, nullptr, nullptr}; });
     QTimer::singleShot(300, [&] {
-        made = {Form6, Form2, Form3};
+        made = others();
         for (QWidget* w : made) names << (w ? w->objectName() : QString());
-        Form1->OpenSettings();  // as when the player opens the settings: nothing made again
+        RunningWindow<MainWindow>("MainWindow")->OpenSettings();  // as when the player opens the settings: nothing made again
     });
     WhenModal([&](QWidget* w) {
-        later = {Form6, Form2, Form3};
-        for (QWidget* hidden : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)})
+        later = others();
+        for (QWidget* hidden : {later.value(1), later.value(2)})
             QVERIFY(hidden && !hidden->isVisible());
         w->close();
-        Form1->close();
-    }, Form1);
+        RunningWindow("MainWindow")->close();
+    });
     RunProgram(lookup);
     QVERIFY(!madeBeforeFirstFrame);
-    QCOMPARE(names, (QStringList{"Form6", "Form2", "Form3"}));
+    QCOMPARE(names, (QStringList{"SettingsDialog", "GameWindow", "HelpWindow"}));
     QCOMPARE(later, made);
-    QVERIFY(Form1 == nullptr && Form2 == nullptr && Form3 == nullptr && Form6 == nullptr);
+    QVERIFY(!RunningWindow("MainWindow") && !RunningWindow("SettingsDialog") && !RunningWindow("GameWindow") &&
+            !RunningWindow("HelpWindow"));
 }
 
 // A click that comes before the other windows are made (the player cannot be that quick, but
@@ -233,13 +242,14 @@ void TestMainWindow::openingADialogBeforeTheOtherWindowsExistMakesThemFirst() {
     bool existedBefore = true;
     QString opened;
     AtFirstPaintOfMainWindow atFirstPaint([&] {
-        existedBefore = Form6 != nullptr;
+        auto* main = RunningWindow<MainWindow>("MainWindow");
+        existedBefore = main->Settings() != nullptr;
         WhenModal([&](QWidget* w) {
             opened = w->windowTitle();
             w->close();
-        }, Form1);
-        Form1->OpenSettings();
-        Form1->close();
+        }, main);
+        main->OpenSettings();
+        main->close();
     });
     RunProgram(lookup);
     QVERIFY(!existedBefore);

@@ -28,6 +28,9 @@ struct Dialog {
     StringList lines;
     RecordingNotices notices;
     SettingsDialog form{notices, lines, path};
+    HelpWindow help;
+
+    Dialog() { form.SetHelpWindow(help); }
 
     void Write(const QByteArray& bytes) {
         QFile f(QString::fromStdString(path));
@@ -96,7 +99,6 @@ class TestSettingsDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void laidOutAsDesigned();
     void openingFillsTheControls_data();
     void openingFillsTheControls();
@@ -130,12 +132,6 @@ private slots:
 
 void TestSettingsDialog::initTestCase() {
     InstallFontSubstitutions();
-    Form3 = new HelpWindow;
-}
-
-void TestSettingsDialog::cleanupTestCase() {
-    delete Form3;
-    Form3 = nullptr;
 }
 
 void TestSettingsDialog::laidOutAsDesigned() {
@@ -466,7 +462,7 @@ void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
     QFETCH(int, helpOpenings);
     QFETCH(bool, closes);
     Dialog d;
-    OpeningRecorder help(Form3);
+    OpeningRecorder help(&d.help);
     Open(d.form);
     QWidget* target = d.form.findChild<QWidget*>(focus);
     if (auto* group = qobject_cast<RadioGroup*>(target)) target = group->Item(group->ItemIndex());
@@ -614,38 +610,38 @@ void TestSettingsDialog::helpTextIsExact() {
         "dictionnaire \" facile \" et l'autre dans le dictionnaire \" \n"
         "expert\".");
     HelpWindow f;
-    QCOMPARE(f.Memo1->toPlainText(), expected);
-    QCOMPARE(f.Memo1->toPlainText().split('\n').size(), 13);
+    QCOMPARE(f.HelpText->toPlainText(), expected);
+    QCOMPARE(f.HelpText->toPlainText().split('\n').size(), 13);
     QCOMPARE(f.windowTitle(), QString("Aide sur la difficulté de Pivro"));
     QCOMPARE(f.size(), QSize(632, 409));
-    QCOMPARE(f.Memo1->geometry(), QRect(0, 0, 632, 409));
-    QCOMPARE(f.Memo1->font().pixelSize(), 24);
-    QVERIFY(!f.Memo1->isReadOnly());
-    QCOMPARE(f.HelpButton->geometry(), QRect(488, 360, 105, 33));
-    QVERIFY(f.HelpButton->isDefault());
-    QVERIFY(f.HelpButton->icon().isNull());
+    QCOMPARE(f.HelpText->geometry(), QRect(0, 0, 632, 409));
+    QCOMPARE(f.HelpText->font().pixelSize(), 24);
+    QVERIFY(!f.HelpText->isReadOnly());
+    QCOMPARE(f.CloseButton->geometry(), QRect(488, 360, 105, 33));
+    QVERIFY(f.CloseButton->isDefault());
+    QVERIFY(f.CloseButton->icon().isNull());
     f.show();
-    QVERIFY(!f.HelpButton->icon().isNull());
+    QVERIFY(!f.CloseButton->icon().isNull());
 }
 
 void TestSettingsDialog::enterInTheHelpTextInsertsALineBreak() {
     HelpWindow f;
     WhenModal([&](QWidget*) {
-        f.Memo1->setFocus();
-        f.Memo1->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(f.Memo1, "Note");
-        QTest::keyClick(f.Memo1, Qt::Key_Return);
+        f.HelpText->setFocus();
+        f.HelpText->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(f.HelpText, "Note");
+        QTest::keyClick(f.HelpText, Qt::Key_Return);
         QVERIFY(f.isVisible());  // Enter in the text does not close the window
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());  // nor does Esc
-        QTest::mouseClick(f.HelpButton, Qt::LeftButton);
+        QTest::mouseClick(f.CloseButton, Qt::LeftButton);
     });
     QCOMPARE(f.ShowModal(), int(QDialog::Accepted));
-    QVERIFY(f.Memo1->toPlainText().startsWith("Note\nPivro dispose"));
+    QVERIFY(f.HelpText->toPlainText().startsWith("Note\nPivro dispose"));
     // What the player typed is still there at the next opening.
     WhenModal([&](QWidget*) { f.close(); });
     f.ShowModal();
-    QVERIFY(f.Memo1->toPlainText().startsWith("Note\n"));
+    QVERIFY(f.HelpText->toPlainText().startsWith("Note\n"));
 }
 
 void TestSettingsDialog::helpOpensFromTheDialog() {

@@ -7,8 +7,8 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/Transient.h"
 #include "windows/BoardAccessible.h"
-#include "windows/BoardGeometry.h"
-#include "windows/BoardPainter.h"
+#include "windows/board/BoardGeometry.h"
+#include "windows/board/BoardPainter.h"
 #include "windows/Controls.h"
 #include "windows/ProposalFilter.h"
 #include "windows/MainWindow.h"
@@ -29,8 +29,6 @@
 #include <limits>
 
 namespace pivro {
-
-GameWindow* Form2 = nullptr;
 
 namespace {
 
@@ -75,7 +73,7 @@ bool IsEditingKey(int key) {
 
 GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     : QDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
-    setObjectName("Form2");
+    setObjectName("GameWindow");
     setWindowTitle("Pivro");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);

@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
-#include "windows/BoardPainter.h"
+#include "windows/board/BoardPainter.h"
 
 #include <QDialog>
 #include <array>
@@ -96,7 +96,5 @@ private:
     int showing_ = 0;  // counts showings, so a queued request never reaches the next one
     QPoint scrolled_;  // how far the controls stand scrolled from their places
 };
-
-extern GameWindow* Form2;
 
 } // namespace pivro

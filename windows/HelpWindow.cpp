@@ -13,8 +13,6 @@
 
 namespace pivro {
 
-HelpWindow* Form3 = nullptr;
-
 // Thirteen lines, each but the last ending with a blank; the doubled blanks are the text's own.
 const char* const HelpWindow::kHelpText =
     "Pivro dispose de deux dictionnaires de mots. Un nommé \n"
@@ -36,7 +34,7 @@ constexpr QSize kClientSize(632, 409);
 }
 
 HelpWindow::HelpWindow(QWidget* opener) : QDialog(nullptr) {
-    setObjectName("Form3");
+    setObjectName("HelpWindow");
     setWindowTitle("Aide sur la difficulté de Pivro");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -24,6 +24,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-extern HelpWindow* Form3;
-
 } // namespace pivro

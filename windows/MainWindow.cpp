@@ -9,16 +9,14 @@
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsFile.h"
 #include "windows/Controls.h"
-#include "windows/StartUp.h"
 #include "windows/GameWindow.h"
+#include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace pivro {
-
-MainWindow* Form1 = nullptr;
 
 namespace {
 constexpr QSize kClientSize(443, 394);
@@ -35,7 +33,7 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoi
 } // namespace
 
 MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(nullptr), notices_(notices) {
-    setObjectName("Form1");
+    setObjectName("MainWindow");
     setWindowTitle("Pivro");
     // Fixed size: minimise and close, but nothing to maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -69,7 +67,24 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     LoadData(words);
 }
 
-MainWindow::~MainWindow() { ReleaseData(); }
+MainWindow::~MainWindow() {
+    // The windows it opens go first, in the reverse order of their making: they use its data.
+    help_.reset();
+    game_.reset();
+    settings_.reset();
+    ReleaseData();
+}
+
+void MainWindow::MakeOtherWindows() {
+    if (settings_) return;
+    // Each window is tied to the one that opens it (its transient parent, not its owner), so
+    // that the window manager never puts the window it blocks above it.
+    settings_ = std::make_unique<SettingsDialog>(notices_, *data_.SettingsLines, data_.SettingsPath, this);
+    game_ = std::make_unique<GameWindow>(data_, notices_, this);
+    help_ = std::make_unique<HelpWindow>(settings_.get());
+    settings_->SetHelpWindow(*help_);
+    StartupMark("other-windows");
+}
 
 void MainWindow::LoadData(const ResourceLookup& words) {
     data_.SettingsPath = MakeSettingsPath();
@@ -93,14 +108,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::OpenSettings() {
-    CreateOtherWindows();
-    Form6->ShowModal();
+    MakeOtherWindows();
+    settings_->ShowModal();
 }
 
 void MainWindow::PlayGame() {
     data_.Parameters = ReadSettingsFile(*data_.SettingsLines, data_.SettingsPath);
-    CreateOtherWindows();
-    Form2->ShowModal();
+    MakeOtherWindows();
+    game_->ShowModal();
 }
 
 } // namespace pivro

@@ -2,34 +2,21 @@
 // "Paramètres" opens the settings.
 #pragma once
 
-#include "base/GameParameters.h"
-#include "platform/Random.h"
-#include "platform/StringList.h"
-#include "words/WordLists.h"
+#include "windows/ProgramData.h"
 
-#include <QImage>
 #include <QWidget>
 #include <memory>
-#include <string>
 
 class QLabel;
 class QPushButton;
 
 namespace pivro {
 
+class GameWindow;
+class HelpWindow;
 class Notices;
 class ResourceLookup;
-
-// What the main window's creation loads and the other windows use.
-struct ProgramData {
-    GameParameters Parameters;
-    std::string SettingsPath;
-    std::unique_ptr<StringList> SettingsLines;
-    WordLists Lists;
-    std::unique_ptr<SeededRandom> Random;
-    QImage ArrowBitmap;       // drawn with the colour of its bottom-left pixel transparent
-    QImage BackgroundBitmap;  // the board's tile
-};
+class SettingsDialog;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -38,6 +25,13 @@ public:
     ~MainWindow() override;
 
     ProgramData& Data() { return data_; }
+    // Makes the windows it opens (settings dialog, game window, help window), hidden, unless
+    // they exist: start-up does it after the main window's first frame, so that their fonts
+    // and pictures do not delay it, and a button pressed before then does it first.
+    void MakeOtherWindows();
+    SettingsDialog* Settings() const { return settings_.get(); }
+    GameWindow* Game() const { return game_.get(); }
+    HelpWindow* Help() const { return help_.get(); }
 
     QLabel* Banner;
     QLabel* Illustration;
@@ -58,8 +52,9 @@ private:
 
     Notices& notices_;
     ProgramData data_;
+    std::unique_ptr<SettingsDialog> settings_;
+    std::unique_ptr<GameWindow> game_;
+    std::unique_ptr<HelpWindow> help_;
 };
-
-extern MainWindow* Form1;
 
 } // namespace pivro

@@ -23,8 +23,6 @@
 
 namespace pivro {
 
-SettingsDialog* Form6 = nullptr;
-
 namespace {
 
 constexpr QSize kClientSize(536, 340);
@@ -42,7 +40,7 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint
 
 SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener)
     : QDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
-    setObjectName("Form6");
+    setObjectName("SettingsDialog");
     setWindowTitle("Paramètres");
     // Fixed size: minimise and close, but nothing to maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -143,7 +141,7 @@ void SettingsDialog::SaveAndClose() {
     accept();
 }
 
-void SettingsDialog::ShowHelp() { Form3->ShowModal(); }
+void SettingsDialog::ShowHelp() { help_->ShowModal(); }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {
     // No default or cancel button: Esc does nothing, and Enter presses only the button that

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace pivro {
 
+class HelpWindow;
 class Notices;
 class RadioGroup;
 class StringList;
@@ -23,6 +24,8 @@ public:
     // opener: the window that opens it, which it stays above.
     SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener = nullptr);
     int ShowModal();
+    // The help window "Aide" opens.
+    void SetHelpWindow(HelpWindow& help) { help_ = &help; }
 
     RadioGroup* ColumnsGroup;
     RadioGroup* RowsGroup;
@@ -50,8 +53,7 @@ private:
     Notices& notices_;
     StringList& lines_;
     const std::string& path_;
+    HelpWindow* help_ = nullptr;
 };
-
-extern SettingsDialog* Form6;
 
 } // namespace pivro

@@ -19,7 +19,7 @@ constexpr int kExposeTimeoutMs = 500;
 } // namespace
 
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName("Form4");
+    setObjectName("SplashWindow");
     setWindowTitle("Pivro");
     setFixedSize(kClientSize);
     setPalette(DesignPalette(QColor(255, 255, 0)));  // covered by the red panel

@@ -8,10 +8,7 @@
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/Translations.h"
 #include "windows/MainWindow.h"
-#include "windows/GameWindow.h"
-#include "windows/HelpWindow.h"
 #include "windows/SplashWindow.h"
-#include "windows/SettingsDialog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,11 +17,6 @@
 namespace pivro {
 
 namespace {
-// The notices of the running program, which the windows made after the main window use too,
-// and whether this start-up has made those windows yet.
-Notices* g_notices = nullptr;
-bool g_otherWindowsMade = false;
-
 // The sizes are given, so that no picture is read before the window system asks for it.
 QIcon WindowIcon() {
     QIcon icon;
@@ -48,8 +40,7 @@ void RunProgram(const ResourceLookup& words) {
     StartupMark("setup");
 
     DialogNotices notices;
-    g_notices = &notices;
-    g_otherWindowsMade = false;
+    std::unique_ptr<MainWindow> main;
     auto* splash = new SplashWindow;
     splash->ShowAndPaint();
     StartupMark("splash-painted");
@@ -57,40 +48,17 @@ void RunProgram(const ResourceLookup& words) {
         // The splash is released whatever happens while the main window is created.
         const auto release = [](SplashWindow* s) { s->close(); s->deleteLater(); };
         std::unique_ptr<SplashWindow, decltype(release)> splashGuard(splash, release);
-        Form1 = new MainWindow(words, notices);
-        StartupMark("form1");
+        main = std::make_unique<MainWindow>(words, notices);
+        StartupMark("main-window");
     }
     // After a fatal error at start-up the queued quit ends the loop at once; the main
     // window is not even shown.
     if (!notices.TerminationRequested()) {
-        MarkFirstPaint(Form1, "shown");
-        // The windows that the main window opens are hidden: their fonts and pictures would
-        // only delay its first frame, so they are made just after it.
-        AfterFirstPaint(Form1, CreateOtherWindows);
-        Form1->show();
+        MarkFirstPaint(main.get(), "shown");
+        AfterFirstPaint(main.get(), [window = main.get()] { window->MakeOtherWindows(); });
+        main->show();
     }
     QApplication::exec();
-
-    delete Form3;
-    delete Form2;
-    delete Form6;
-    delete Form1;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form6 = nullptr;
-    g_notices = nullptr;
-}
-
-void CreateOtherWindows() {
-    if (g_otherWindowsMade || !Form1 || !g_notices) return;
-    g_otherWindowsMade = true;
-    // Each window is tied to the one that opens it (its transient parent, not its owner), so
-    // that the window manager never puts the window it blocks above it.
-    Form6 = new SettingsDialog(*g_notices, *Form1->Data().SettingsLines, Form1->Data().SettingsPath, Form1);
-    Form2 = new GameWindow(Form1->Data(), *g_notices, Form1);
-    Form3 = new HelpWindow(Form6);
-    StartupMark("other-windows");
-}
+}  // the main window goes, and the windows it made with it
 
 } // namespace pivro

@@ -17,8 +17,8 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
     return font;
 }
 
-// Liberation Sans keeps Arial's widths, a little wider than the original face's large bitmap
-// sizes: the help text, broken where the original box wrapped it, has lines of up to 626 px in
+// Liberation Sans keeps Arial's widths, a little wider than the bitmap face's large sizes:
+// the help text, broken where a box of its size wrapped it, has lines of up to 626 px in
 // it at 24 px, where the box leaves 622. Narrowed by 4 % they fit, with room to spare for
 // differences in hinting.
 constexpr int kSansSerifStretch = 96;

@@ -12,9 +12,9 @@ void InstallFontSubstitutions();
 // A font by face name and character height in pixels (the em size).
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
 
-// As PixelFont, for text broken into lines by hand to fit the original face's measure: the
-// free face that stands in for "MS Sans Serif" runs a little wider than the original did at
-// large sizes, so it is drawn narrower by the difference and the lines fit again.
+// As PixelFont, for text broken into lines by hand to fit the "MS Sans Serif" bitmap face's
+// measure: the free face mapped to that name runs a little wider at large sizes, so it is
+// drawn narrower by the difference and the lines fit again.
 QFont PixelFontAtOriginalMeasure(const QString& family, int pixelHeight);
 
 // "MS Sans Serif", 11 pixels: the windows' default font.
