@@ -50,6 +50,7 @@ struct Windows {
     QTemporaryDir dir;
     RecordingNotices notices;
     StringList lines;
+    const std::string settingsPath = dir.filePath("none.txt").toStdString();  // the dialog keeps a reference
     std::unique_ptr<ProgramData> data;
 
     Windows() {
@@ -65,7 +66,7 @@ struct Windows {
         if (which == "splash") return std::make_unique<SplashWindow>();
         if (which == "main window") return std::make_unique<MainWindow>(QtResourceLookup(":/words/"), notices);
         if (which == "settings dialog") {
-            auto form = std::make_unique<SettingsDialog>(notices, lines, dir.filePath("none.txt").toStdString());
+            auto form = std::make_unique<SettingsDialog>(notices, lines, settingsPath);
             form->FillFromFile();  // the defaults: 6, 7, "10", 50 %
             return form;
         }

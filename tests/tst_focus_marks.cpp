@@ -78,6 +78,7 @@ struct Windows {
     QTemporaryDir dir;
     RecordingNotices notices;
     StringList lines;
+    const std::string settingsPath = (dir.path() + "/paramètres.txt").toStdString();  // the dialog keeps a reference
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<SettingsDialog> settings;
     std::unique_ptr<GameWindow> game;
@@ -90,7 +91,7 @@ struct Windows {
             return main.get();
         }
         if (window == "settings") {
-            settings = std::make_unique<SettingsDialog>(notices, lines, (dir.path() + "/paramètres.txt").toStdString());
+            settings = std::make_unique<SettingsDialog>(notices, lines, settingsPath);
             settings->FillFromFile();
             return settings.get();
         }
