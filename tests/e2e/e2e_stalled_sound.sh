@@ -25,7 +25,13 @@ ASOUNDRC
 # A sound device that never takes what is played.
 mkfifo "$E2E_DIR/stalled"
 sound_output "$E2E_DIR/stalled"
+# Under the address sanitizer, the leak check at exit stops every thread first, and the one
+# that waits on the FIFO in the kernel never stops: the check would wait for ever. It is left
+# out for this run only; the other runs below keep it.
+saved_asan_options=${ASAN_OPTIONS-}
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start_pivro
+if [ -n "$saved_asan_options" ]; then export ASAN_OPTIONS=$saved_asan_options; else unset ASAN_OPTIONS; fi
 main=$(wait_window Pivro 443x394)
 click_start "$main"
 game=$(wait_window Pivro 815x637)
