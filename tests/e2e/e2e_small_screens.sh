@@ -20,21 +20,6 @@ expect_inside() {
         fail "$what reaches past the screen: frame ${w}x${h} at $x,$y on ${SW}x${SH}"
 }
 
-# The visible window of this title that is not one of the given ones; prints its id.
-wait_other() {
-    local title=$1 id known
-    shift
-    for _ in $(seq 600); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            known=""
-            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
-            [ -z "$known" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    fail "no window \"$title\""
-}
-
 PIVRO_SCALE=$RATIO start_pivro
 main=$(wait_window Pivro "$(scaled 443)x$(scaled 394)")
 sleep 0.3
@@ -54,7 +39,7 @@ close_window "$settings"
 wait_no_window "Paramètres"
 
 click_at "$main" "$(scaled 364)" "$(scaled 368)"       # "Commencer"
-game=$(wait_other Pivro "$main")
+game=$(wait_other_window Pivro "$main")
 sleep 0.5
 expect_inside "$game" "game window"
 read -r x y w h < <(frame_geometry "$game")
@@ -67,7 +52,7 @@ fi
 
 xdotool windowactivate --sync "$game"
 xdotool key Return                                      # an empty proposal: an error notice
-notice=$(wait_other Erreur)
+notice=$(wait_other_window Erreur)
 sleep 0.3
 expect_inside "$notice" "notice"
 xdotool key Return

@@ -2,21 +2,6 @@
 # Helpers for the scenarios that start the program in a hostile environment (closed standard
 # descriptors, a file-size limit, a sound device that blocks). Sourced after harness.sh.
 
-# The visible window of this title that is not one of those given; prints its id.
-wait_other_window() {
-    local title=$1 id known
-    shift
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            known=""
-            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
-            [ -z "$known" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    fail "no window \"$title\" besides the program's own"
-}
-
 # Waits until a window is no longer shown.
 wait_unmapped() {
     for _ in $(seq 100); do xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0; sleep 0.05; done
