@@ -1,53 +1,48 @@
 #include "settings/DialogFields.h"
 
-#include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "settings/StrToInt.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 namespace pivro {
 namespace {
 
-constexpr int kLastItem = 4;       // items "5" to "9"
-constexpr int kSliderMax = 100;
+constexpr int kNoItem = -1;
+constexpr int kLastItem = kMaxBoardSide - kMinBoardSide;  // items "5" to "9"
 constexpr std::string_view kLineEnd = "\r\n";
-
-std::optional<std::int32_t> LineValue(const StringList& lines, int index) {
-    if (index >= lines.Count()) return std::nullopt;
-    return TryStrToInt(lines[index]);
-}
+constexpr int kSavedLines = 4;
 
 } // namespace
 
 int ItemIndexForValue(std::int32_t value) {
     // In 64 bits: value - 5 overflows 32 bits for the most negative value.
-    const std::int64_t index = std::int64_t{value} - 5;
-    return static_cast<int>(std::clamp<std::int64_t>(index, -1, kLastItem));
+    const std::int64_t index = std::int64_t{value} - kMinBoardSide;
+    return static_cast<int>(std::clamp<std::int64_t>(index, kNoItem, kLastItem));
 }
 
-DialogFields DialogFieldsFromLines(const StringList& lines) {
+DialogFields DialogFieldsFrom(const StoredSettings& stored) {
     DialogFields fields;
-    if (const auto columns = LineValue(lines, 0)) fields.ColumnIndex = ItemIndexForValue(*columns);
-    if (const auto rows = LineValue(lines, 1)) fields.RowIndex = ItemIndexForValue(*rows);
-    if (lines.Count() > 2) fields.QuestionCount = lines[2];
-    if (const auto difficulty = LineValue(lines, 3)) fields.Difficulty = std::clamp(*difficulty, 0, kSliderMax);
+    if (stored.Columns) fields.ColumnIndex = ItemIndexForValue(*stored.Columns);
+    if (stored.Rows) fields.RowIndex = ItemIndexForValue(*stored.Rows);
+    if (stored.QuestionCountText) fields.QuestionCount = *stored.QuestionCountText;
+    if (stored.Difficulty) fields.Difficulty = std::clamp(*stored.Difficulty, kDifficultySetting.Min, kDifficultySetting.Max);
     return fields;
 }
 
 DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& lines) {
     lines.Clear();
-    if (fields.ColumnIndex == -1) return DialogRefusal::NoColumnCount;
-    lines.Add(std::to_string(fields.ColumnIndex + 5));
-    if (fields.RowIndex == -1) return DialogRefusal::NoRowCount;
-    lines.Add(std::to_string(fields.RowIndex + 5));
+    if (fields.ColumnIndex == kNoItem) return DialogRefusal::NoColumnCount;
+    lines.Add(std::to_string(fields.ColumnIndex + kMinBoardSide));
+    if (fields.RowIndex == kNoItem) return DialogRefusal::NoRowCount;
+    lines.Add(std::to_string(fields.RowIndex + kMinBoardSide));
     const auto count = TryStrToInt(fields.QuestionCount);
     const std::string difficulty = std::to_string(fields.Difficulty);
     const std::size_t fileSize = lines[0].size() + lines[1].size() + fields.QuestionCount.size() + difficulty.size() +
-                                 4 * kLineEnd.size();
-    if (!count || *count < 1 || *count > 100 || fileSize > StringList::kMaxFileBytes)
+                                 kSavedLines * kLineEnd.size();
+    if (!count || *count < kQuestionCountSetting.Min || *count > kQuestionCountSetting.Max ||
+        fileSize > StringList::kMaxFileBytes)
         return DialogRefusal::BadQuestionCount;
     lines.Add(fields.QuestionCount);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
     lines.Add(difficulty);
@@ -55,12 +50,7 @@ DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& line
 }
 
 DialogFields ReadDialogFields(StringList& lines, const std::string& path) {
-    try {
-        lines.LoadFromFile(path);
-    } catch (const Exception&) {
-        return {};
-    }
-    return DialogFieldsFromLines(lines);
+    return DialogFieldsFrom(ReadStoredSettings(lines, path));
 }
 
 } // namespace pivro

@@ -1,6 +1,10 @@
-// What the settings dialog shows for the settings file: each line mapped to its control's
-// value, without any widget, so the mapping can be checked on its own.
+// What the settings dialog shows for the settings file, and what its OK makes of the
+// controls: each setting mapped to its control's value and back, without any widget, so the
+// mapping can be checked on its own.
 #pragma once
+
+#include "base/GameParameters.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdint>
 #include <string>
@@ -9,22 +13,22 @@ namespace pivro {
 
 class StringList;
 
-struct DialogFields {
-    int ColumnIndex = 1;              // the columns group's item: -1 for none, 0..4 for "5".."9"
-    int RowIndex = 2;                 // the rows group's item, the same way
-    std::string QuestionCount = "10"; // the question count field's text, single-byte, exactly as stored
-    int Difficulty = 50;              // the difficulty slider's position, 0..100
-    bool operator==(const DialogFields&) const = default;
-};
-
 // The item a radio group of "5".."9" shows for a stored value: value - 5 clamped to -1..4,
 // worked out without overflow, so -2147483648 selects nothing.
 int ItemIndexForValue(std::int32_t value);
 
-// The controls for lines already read. A missing line, or for lines 1, 2 and 4 one that is not
-// an integer, gives that control's fallback alone (the defaults of DialogFields); lines after
-// the fourth are ignored.
-DialogFields DialogFieldsFromLines(const StringList& lines);
+struct DialogFields {
+    int ColumnIndex = ItemIndexForValue(kWordLengthSetting.Default); // the columns group's item: -1 for none, 0..4 for "5".."9"
+    int RowIndex = ItemIndexForValue(kRowCountSetting.Default);      // the rows group's item, the same way
+    std::string QuestionCount = std::to_string(kQuestionCountSetting.Default); // the count field's text, single-byte, as stored
+    int Difficulty = kDifficultySetting.Default;                     // the difficulty slider's position, 0..100
+    bool operator==(const DialogFields&) const = default;
+};
+
+// The controls for what the file holds. A setting the file does not hold gives that control's
+// fallback alone (the defaults of DialogFields); the question count shows the line as stored,
+// whether or not it is a number.
+DialogFields DialogFieldsFrom(const StoredSettings& stored);
 
 // Why OK refuses the controls' values, in the order it checks them.
 enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount };

@@ -7,36 +7,49 @@
 namespace pivro {
 namespace {
 
-std::int32_t LineOr(const StringList& lines, int index, std::int32_t fallback) {
-    if (index >= lines.Count()) return fallback;
-    return TryStrToInt(lines[index]).value_or(fallback);
+enum Line { kColumnsLine, kRowsLine, kQuestionCountLine, kDifficultyLine };
+
+std::optional<std::int32_t> LineValue(const StringList& lines, int index) {
+    if (index >= lines.Count()) return std::nullopt;
+    return TryStrToInt(lines[index]);
 }
 
-std::int32_t BoardSizeOr(const StringList& lines, int index, std::int32_t fallback) {
-    const std::int32_t value = LineOr(lines, index, fallback);
-    return value >= 5 && value <= 9 ? value : fallback;
+std::int32_t InRangeOr(std::optional<std::int32_t> value, const SettingRange& range) {
+    return value && *value >= range.Min && *value <= range.Max ? *value : range.Default;
 }
 
 } // namespace
 
-GameParameters ReadSettingsFile(StringList& lines, const std::string& path) {
-    const GameParameters defaults;
+StoredSettings StoredSettingsFromLines(const StringList& lines) {
+    StoredSettings stored;
+    stored.Columns = LineValue(lines, kColumnsLine);
+    stored.Rows = LineValue(lines, kRowsLine);
+    stored.QuestionCount = LineValue(lines, kQuestionCountLine);
+    stored.Difficulty = LineValue(lines, kDifficultyLine);
+    if (lines.Count() > kQuestionCountLine) stored.QuestionCountText = lines[kQuestionCountLine];
+    return stored;
+}
+
+StoredSettings ReadStoredSettings(StringList& lines, const std::string& path) {
     try {
         lines.LoadFromFile(path);
     } catch (const Exception&) {
-        return defaults;
+        return {};
     }
-    return ParametersFromLines(lines);
+    return StoredSettingsFromLines(lines);
 }
 
-GameParameters ParametersFromLines(const StringList& lines) {
-    const GameParameters defaults;
+GameParameters GameParametersFrom(const StoredSettings& stored) {
     GameParameters p;
-    p.WordLength = BoardSizeOr(lines, 0, defaults.WordLength);
-    p.RowCount = BoardSizeOr(lines, 1, defaults.RowCount);
-    p.QuestionCount = LineOr(lines, 2, defaults.QuestionCount);
-    p.Difficulty = LineOr(lines, 3, defaults.Difficulty);
+    p.WordLength = InRangeOr(stored.Columns, kWordLengthSetting);
+    p.RowCount = InRangeOr(stored.Rows, kRowCountSetting);
+    p.QuestionCount = stored.QuestionCount.value_or(kQuestionCountSetting.Default);
+    p.Difficulty = stored.Difficulty.value_or(kDifficultySetting.Default);
     return p;
+}
+
+GameParameters ReadSettingsFile(StringList& lines, const std::string& path) {
+    return GameParametersFrom(ReadStoredSettings(lines, path));
 }
 
 } // namespace pivro

@@ -1,20 +1,41 @@
-// The settings file "paramètres.txt": four lines read into the game parameters at every game start.
+// The settings file "paramètres.txt": one line for each game parameter, in the order
+// columns, rows, questions, difficulty. Its one reader serves both the game start and the
+// settings dialog, which make different things of what the lines hold.
 #pragma once
 
 #include "base/GameParameters.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pivro {
 
 class StringList;
 
-// Reads the file through lines: each line on its own, a missing or bad line giving its
-// default (6, 7, 10, 50), a first or second line outside 5..9 its default too, lines after
-// the fourth ignored. Never reports anything.
-GameParameters ReadSettingsFile(StringList& lines, const std::string& path);
+// What the file's first four lines hold: each line's integer (none for a missing line or one
+// StrToInt does not read), and the question line's text exactly as stored. Lines after the
+// fourth are ignored.
+struct StoredSettings {
+    std::optional<std::int32_t> Columns;
+    std::optional<std::int32_t> Rows;
+    std::optional<std::int32_t> QuestionCount;
+    std::optional<std::int32_t> Difficulty;
+    std::optional<std::string> QuestionCountText;
+    bool operator==(const StoredSettings&) const = default;
+};
 
-// The same rules on lines already read.
-GameParameters ParametersFromLines(const StringList& lines);
+StoredSettings StoredSettingsFromLines(const StringList& lines);
+
+// Loads the file into lines and reads it; a file that cannot be read holds nothing. Never
+// reports anything.
+StoredSettings ReadStoredSettings(StringList& lines, const std::string& path);
+
+// What a game is played with: each parameter missing from the file takes its default, and so
+// does a board side outside 5..9; the question count and difficulty are taken as they are.
+GameParameters GameParametersFrom(const StoredSettings& stored);
+
+// The game start's reading of the file.
+GameParameters ReadSettingsFile(StringList& lines, const std::string& path);
 
 } // namespace pivro

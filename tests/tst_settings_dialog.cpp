@@ -184,12 +184,10 @@ void TestSettingsDialog::openingFillsTheControls_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("slider");
+    // What each line gives is tested with the reader (tst_settingsfile); these rows check that
+    // the controls show it: fallbacks, an item for none, the slider's end, a long count.
     QTest::newRow("no file") << QByteArray() << 1 << 2 << "10" << 50;
     QTest::newRow("12, 4, abc, 150") << QByteArray("12\r\n4\r\nabc\r\n150\r\n") << 4 << -1 << "abc" << 100;
-    QTest::newRow("8 and 5 only") << QByteArray("8\r\n5\r\n") << 3 << 0 << "10" << 50;
-    QTest::newRow("count kept as stored") << QByteArray("5\r\n9\r\n $C\r\n-20\r\n") << 0 << 4 << " $C" << 0;
-    QTest::newRow("bad first line alone") << QByteArray("x\r\n6\r\n7\r\n8\r\n") << 1 << 1 << "7" << 8;
-    QTest::newRow("most negative selects nothing") << QByteArray("-2147483648\r\n$80000000\r\n") << -1 << -1 << "10" << 50;
     const QByteArray longCount(40000, '7');
     QTest::newRow("count longer than 32767") << QByteArray("6\r\n7\r\n" + longCount + "\r\n") << 1 << 2 << QString(longCount) << 50;
 }

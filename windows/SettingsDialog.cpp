@@ -71,7 +71,7 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     DifficultyLabel->setFont(PixelFont("MS Sans Serif", 16, true));
     DifficultyLabel->adjustSize();
     DifficultyValue = TextLabel(this, "DifficultyValue", "", {272, 232});
-    DifficultySlider = new Slider(0, 100, this);
+    DifficultySlider = new Slider(kDifficultySetting.Min, kDifficultySetting.Max, this);
     DifficultySlider->setObjectName("DifficultySlider");
     DifficultySlider->setGeometry(32, 264, 337, 33);
     DifficultySlider->setTickPosition(QSlider::TicksBelow);

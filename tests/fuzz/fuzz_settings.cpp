@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(p.QuestionCount == reference::Value(lines, 2).value_or(10));
     FUZZ_CHECK(p.Difficulty == reference::Value(lines, 3).value_or(50));
 
-    // The dialog maps the lines its own load gives, the same load as above; a file it cannot
-    // read gives every fallback.
-    const pivro::DialogFields f = readable ? pivro::DialogFieldsFromLines(list) : pivro::ReadDialogFields(list, path);
+    // The dialog maps what its own load reads, the same load as above; a file it cannot read
+    // gives every fallback.
+    const pivro::DialogFields f = pivro::ReadDialogFields(list, path);
     FUZZ_CHECK(f.ColumnIndex == ExpectedItem(reference::Value(lines, 0), 1));
     FUZZ_CHECK(f.RowIndex == ExpectedItem(reference::Value(lines, 1), 2));
     FUZZ_CHECK(f.QuestionCount == (lines.size() > 2 ? lines[2] : std::string("10")));
