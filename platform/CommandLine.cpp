@@ -1,13 +1,12 @@
 #include "platform/CommandLine.h"
 
+#include "base/Version.h"
+
 #include <string_view>
 
 namespace pivro {
 
 namespace {
-
-// The project's version, given by the build from the one place it is set.
-constexpr std::string_view kVersion = PIVRO_VERSION;
 
 constexpr std::string_view kUsage =
     "Utilisation : pivro [--help | --version]\n"

@@ -106,7 +106,7 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
-    const auto createError = [&] { return EFCreateError("Impossible de créer le fichier " + path); };
+    const auto createError = [&] { return FileCreateError("Impossible de créer le fichier " + path); };
     const std::string target = FollowLinks(path);
     struct stat old {};
     bool exists = false;

@@ -84,7 +84,7 @@ void StringList::LoadFromFile(const std::string& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw EFOpenError("Impossible d'ouvrir le fichier " + path);
+        throw FileOpenError("Impossible d'ouvrir le fichier " + path);
     if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes)
         throw ReadError("Erreur de lecture du flux");
     try {
@@ -112,8 +112,7 @@ std::string StringList::Text() const {
 void StringList::SaveToFile(const std::string& path) const { ReplaceFile(path, Text()); }
 
 const std::string& StringList::operator[](int index) const {
-    if (index < 0 || index >= Count())
-        throw ListIndexError("Indice de liste hors limites (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     return entries_[static_cast<std::size_t>(index)];
 }
 

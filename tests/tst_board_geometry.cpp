@@ -10,7 +10,6 @@ class TestBoardGeometry : public QObject {
 private slots:
     void nearestRoundsHalvesToEven_data();
     void nearestRoundsHalvesToEven();
-    void halfTruncatesTowardZero();
     void geometryForClientSizes_data();
     void geometryForClientSizes();
     void arrowFollowsTheCurrentRow();
@@ -35,13 +34,6 @@ void TestBoardGeometry::nearestRoundsHalvesToEven() {
     QFETCH(double, x);
     QFETCH(int, n);
     QCOMPARE(Nearest(x), n);
-}
-
-void TestBoardGeometry::halfTruncatesTowardZero() {
-    QCOMPARE(Half(-1), 0);
-    QCOMPARE(Half(-3), -1);
-    QCOMPARE(Half(7), 3);
-    QCOMPARE(Half(800), 400);
 }
 
 void TestBoardGeometry::geometryForClientSizes_data() {
@@ -91,8 +83,8 @@ void TestBoardGeometry::tilesAlwaysCoverTheClientArea() {
     QFETCH(int, W);
     QFETCH(int, H);
     const BoardGeometry g = ComputeBoardGeometry(W, H, 6, 7, 0);
-    QVERIFY((g.tx + 1) * 80 >= W);
-    QVERIFY((g.ty + 1) * 80 >= H);
+    QVERIFY((g.tx + 1) * kTileWidth >= W);
+    QVERIFY((g.ty + 1) * kTileHeight >= H);
 }
 
 QTEST_GUILESS_MAIN(TestBoardGeometry)

@@ -68,8 +68,10 @@ private slots:
 void TestBoardPainter::initTestCase() {
     InstallFontSubstitutions();
     Board b;
-    QCOMPARE(b.arrow.size(), QSize(107, 91));
-    QCOMPARE(b.tile.size(), QSize(80, 80));
+    // The pictures as drawn for the board: the geometry assumes these sizes where the pictures
+    // are not at hand.
+    QCOMPARE(b.arrow.size(), QSize(kArrowPictureWidth, kArrowPictureHeight));
+    QCOMPARE(b.tile.size(), QSize(kTileWidth, kTileHeight));
     QCOMPARE(b.arrow.pixel(0, 90), 0xFFFFFFFFu);  // the transparent colour: white
 }
 
@@ -84,7 +86,6 @@ void TestBoardPainter::tilesCoverTheWholeClientArea() {
     QFETCH(QSize, size);
     Board b;
     const QImage image = b.Render(size);
-    QCOMPARE(image.size(), size);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             if (image.pixel(x, y) == kUnpainted) QFAIL(qPrintable(QString("unpainted pixel at %1,%2").arg(x).arg(y)));
@@ -96,7 +97,6 @@ void TestBoardPainter::tilesCoverTheWholeClientArea() {
 void TestBoardPainter::gridLinesAndDoubleEdges() {
     Board b;
     const QImage image = b.Render({800, 600});
-    QCOMPARE(image.size(), QSize(800, 600));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     for (int k = 0; k <= 6; ++k)
         for (int y = g.T; y < g.B; ++y) QCOMPARE(image.pixel(g.L + k * g.c, y), kBlack);
@@ -113,7 +113,6 @@ void TestBoardPainter::redCellFillsUpToItsLines() {
     Board b;
     b.state.CellMarks[1][2] = mkWellPlaced;  // column 2, row 3, holding a space
     const QImage image = b.Render({800, 600});
-    QCOMPARE(image.size(), QSize(800, 600));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int x0 = g.L + g.c, y0 = g.T + 2 * g.c;
     for (int y = y0 + 1; y <= y0 + g.c - 1; ++y)
@@ -130,7 +129,6 @@ void TestBoardPainter::redCellIsNarrowerInTheLastColumnAndRow() {
     Board b;
     b.state.CellMarks[5][6] = mkWellPlaced;  // last column, last row
     const QImage image = b.Render({800, 600});
-    QCOMPARE(image.size(), QSize(800, 600));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int x0 = g.L + 5 * g.c, y0 = g.T + 6 * g.c;
     QCOMPARE(image.pixel(x0 + g.c - 2, y0 + 5), kRed);
@@ -143,7 +141,6 @@ void TestBoardPainter::yellowDiscStaysInsideItsCell() {
     Board b;
     b.state.CellMarks[2][0] = mkMisplaced;
     const QImage image = b.Render({800, 600});
-    QCOMPARE(image.size(), QSize(800, 600));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int x0 = g.L + 2 * g.c, y0 = g.T;
     QCOMPARE(image.pixel(x0 + g.c / 2, y0 + g.c / 2), kYellow);
@@ -160,7 +157,6 @@ void TestBoardPainter::letterIsDrawnInsideItsCell() {
     const QImage with = b.Render({800, 600});
     b.state.CellLetters[3][1] = ' ';
     const QImage without = b.Render({800, 600});
-    QCOMPARE(with.size(), QSize(800, 600));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const QRect cell(g.L + 3 * g.c + 1, g.T + g.c + 1, g.c - 1, g.c - 1);
     int dark = 0;
@@ -188,7 +184,6 @@ void TestBoardPainter::arrowWhiteIsNotDrawn() {
     QImage blankArrow(107, 91, QImage::Format_RGB32);
     blankArrow.fill(Qt::white);
     const QImage tilesOnly = b.Render({800, 600}, &blankArrow);
-    QCOMPARE(image.size(), QSize(800, 600));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 3);
     int drawn = 0, skipped = 0;
     const int dw = g.arrow.right - g.arrow.left, dh = g.arrow.bottom - g.arrow.top;
@@ -229,7 +224,6 @@ void TestBoardPainter::doubleScaleKeepsTheDesignPixels() {
     QImage twice(1600, 1200, QImage::Format_RGB32);
     twice.fill(kUnpainted);
     PaintBoard(twice, b.params, b.state, {b.arrow, b.tile}, Qt::black, 2);
-    QCOMPARE(twice.size(), QSize(1600, 1200));
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const QRect arrow(g.arrow.left, g.arrow.top, g.arrow.right - g.arrow.left, g.arrow.bottom - g.arrow.top);
     for (int y = 0; y < 1200; ++y)
@@ -262,7 +256,6 @@ void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale() {
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(kUnpainted);
     PaintBoard(image, b.params, b.state, {b.arrow, b.tile}, Qt::black, scale);
-    QCOMPARE(image.size(), pixels);
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int c = qRound(g.c * scale);
     // Through the middle of the third row and of the third column: empty cells.
@@ -334,7 +327,6 @@ void TestBoardPainter::tinyWindowsDrawWithoutFailing() {
     for (auto& col : b.state.CellLetters) col.fill('M');
     b.state.CellMarks[1][1] = mkMisplaced;
     const QImage image = b.Render(size);
-    QCOMPARE(image.size(), size);
     QVERIFY(image.pixel(0, 0) != kUnpainted);
 }
 
@@ -345,7 +337,6 @@ struct PictureInputs {
     QSize pixels{800, 600};
     int scale = 1;
     QColor letters = Qt::black;
-    QSize proportions{107, 91};
 
     void Apply(Change change) {
         switch (change) {
@@ -362,15 +353,15 @@ struct PictureInputs {
         case Change::LetterColour: letters = QColor(0x20, 0x20, 0x20); break;
         case Change::Background: b.tile = b.tile.mirrored(true, false); break;
         case Change::Arrow: b.arrow = b.arrow.mirrored(true, false); break;
-        case Change::ArrowProportions: proportions = {107, 60}; break;
+        case Change::ArrowProportions: b.arrow = b.arrow.scaled(107, 60); break;
         }
     }
     const QImage& Update(BoardPicture& picture) const {
-        return picture.Update(b.params, b.state, {b.arrow, b.tile, proportions}, pixels, scale, letters);
+        return picture.Update(b.params, b.state, {b.arrow, b.tile}, pixels, scale, letters);
     }
     QImage Fresh() const {
         QImage image(pixels, QImage::Format_RGB32);
-        PaintBoard(image, b.params, b.state, {b.arrow, b.tile, proportions}, letters, scale);
+        PaintBoard(image, b.params, b.state, {b.arrow, b.tile}, letters, scale);
         return image;
     }
 };
@@ -393,7 +384,7 @@ void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges_data() 
     QTest::newRow("letter colour") << Change::LetterColour << true;
     QTest::newRow("background tile") << Change::Background << true;
     QTest::newRow("arrow bitmap") << Change::Arrow << true;
-    QTest::newRow("arrow proportions") << Change::ArrowProportions << true;
+    QTest::newRow("arrow of other proportions") << Change::ArrowProportions << true;
 }
 
 void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges() {

@@ -109,8 +109,6 @@ void TestGameWindow::createdAsLaidOut() {
     QCOMPARE(f.OkButton->text(), QString("OK"));
     QCOMPARE(f.OkButton->size(), QSize(105, 29));
     QCOMPARE(f.Decoration->size(), QSize(187, 90));
-    QCOMPARE(f.ArrowSize->size(), QSize(107, 91));
-    QVERIFY(f.ArrowSize->isHidden());
     QCOMPARE(f.ProposalField->nextInFocusChain(), static_cast<QWidget*>(f.OkButton));
     QVERIFY(!f.OkButton->isDefault() && !f.OkButton->autoDefault());
 }

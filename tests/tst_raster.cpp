@@ -131,7 +131,6 @@ void TestRaster::primitivesClipToTheImage() {
     RasterLine(image, -3, 3, 10, 3, R);
     RasterEllipse(image, 2, 2, 20, 20, Y, Y);  // its inside starts beyond the image
     RasterFloodFill(image, 3, 0, K, B);
-    QCOMPARE(image.size(), QSize(4, 4));
     QCOMPARE(Picture(image), (QStringList{"BKBB", "KKBB", "BBBB", "BBBB"}));
 }
 

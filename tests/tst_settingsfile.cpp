@@ -80,7 +80,7 @@ int SaveOutcomeOf(const StringList& lines, const std::string& path) {
         return kSaved;
     } catch (const WriteError& e) {
         return e.Message() == "Erreur d'écriture dans le flux" ? kWriteError : kOtherError;
-    } catch (const EFCreateError& e) {
+    } catch (const FileCreateError& e) {
         return e.Message() == "Impossible de créer le fichier " + path ? kCreateError : kOtherError;
     } catch (...) {
         return kOtherError;
@@ -322,7 +322,7 @@ void TestSettingsFile::loadFromFileFailsAndKeepsContent() {
     try {
         lines.LoadFromFile(path);
         QFAIL("no failure");
-    } catch (const EFOpenError& e) {
+    } catch (const FileOpenError& e) {
         QCOMPARE(e.Message(), "Impossible d'ouvrir le fichier " + path);
     }
     QCOMPARE(lines.Count(), 1);

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -23,7 +24,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionButton* option) const override {
         QRadioButton::initStyleOption(option);
-        if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
+        ShowFocusMarkWhenFocused(*this, *option);
     }
 };
 
@@ -33,6 +34,24 @@ constexpr QColor kFrameShadow(128, 128, 128);
 constexpr QColor kFrameLight(255, 255, 255);
 
 } // namespace
+
+void PlainKeysDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(event);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at, const std::optional<QFont>& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    if (font) label->setFont(*font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+void ShowFocusMarkWhenFocused(const QWidget& control, QStyleOption& option) {
+    if (control.hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
+}
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
@@ -150,7 +169,7 @@ void Slider::paintEvent(QPaintEvent* event) {
     mark.initFrom(this);
     mark.rect = QRect(0, handle.top() - 2, width(), handle.height() + 4).intersected(rect());
     mark.backgroundColor = palette().color(backgroundRole());
-    mark.state |= QStyle::State_KeyboardFocusChange;
+    ShowFocusMarkWhenFocused(*this, mark);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
 }
 
@@ -163,7 +182,7 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
 
 void Button::initStyleOption(QStyleOptionButton* option) const {
     QPushButton::initStyleOption(option);
-    if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
+    ShowFocusMarkWhenFocused(*this, *option);
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

@@ -1,18 +1,45 @@
-// Controls that behave as the settings dialog expects: a radio group whose selection is an
-// index clamped to -1..last (-1: nothing selected), a slider whose position is clamped to
-// its range and reports a change only when the position really changes, and a push button
-// that is never a default button.
+// The controls and the dialog base the windows are built from: a radio group whose selection
+// is an index clamped to -1..last (-1: nothing selected), a slider whose position is clamped to
+// its range and reports a change only when the position really changes, a push button that is
+// never a default button, text labels, and a dialog on which Enter and Esc do nothing by
+// themselves.
 #pragma once
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QStringList>
 
+#include <optional>
+
 class QAbstractButton;
 class QButtonGroup;
+class QLabel;
+class QStyleOption;
 
 namespace pivro {
+
+// A dialog with neither a default nor a cancel button: Esc does nothing (only the close box
+// closes it), and Enter presses only the focused button, which takes the key itself.
+class PlainKeysDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A label of one line at a fixed place, as large as its text in font (the parent's font when
+// none is given).
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
+                  const std::optional<QFont>& font = std::nullopt);
+
+// Makes a control draw its focus mark whenever it has the focus, however the focus came
+// (Tab, arrow keys, a click, or given back when its window opens again): the style draws the
+// mark only after a key has moved the focus.
+void ShowFocusMarkWhenFocused(const QWidget& control, QStyleOption& option);
 
 // The group is one stop in the tab order: Tab enters it on the selected item (the first when
 // none is), the arrow keys move the selection with the focus, from the last item back to the

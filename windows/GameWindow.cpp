@@ -35,6 +35,17 @@ namespace {
 // The client area that the classic frame around an 823 × 671 window leaves.
 constexpr QSize kInitialClientSize(815, 637);
 
+// Where the controls follow the client area's size: the proposal row ("Mot proposé", the
+// field, OK and the decoration) from the middle and the bottom edge, the score from the
+// right edge.
+constexpr int kProposalRowLeftOfCentre = 300;
+constexpr int kProposalRowAboveBottom = 60;
+constexpr int kFieldAfterLabel = 132;
+constexpr int kOkAfterField = 144;
+constexpr int kDecorationAfterOk = 160;
+constexpr int kDecorationAboveBottom = 100;
+constexpr int kScoreLeftOfRightEdge = 148;
+
 QFont LargeFont() { return PixelFont("MS Sans Serif", 19); }
 
 // The substitute of the large font is wider than the original: at its own width over a
@@ -47,15 +58,6 @@ QFont ProposalFont() {
     QFont font = LargeFont();
     font.setStretch(kProposalStretch);
     return font;
-}
-
-QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);  // no background of its own: the board shows around the letters
-    label->setObjectName(name);
-    label->setFont(LargeFont());
-    label->move(at);
-    label->adjustSize();
-    return label;
 }
 
 bool IsEditingKey(int key) {
@@ -72,7 +74,7 @@ bool IsEditingKey(int key) {
 } // namespace
 
 GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
-    : QDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
+    : PlainKeysDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
     setObjectName("GameWindow");
     setWindowTitle("Pivro");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -83,9 +85,10 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     setPalette(DesignPalette(Qt::white));  // the labels, field and button stand on the board's picture
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers the whole client area
 
-    QuestionLabel = TextLabel(this, "QuestionLabel", "QuestionLabel", {56, 16});
-    ScoreLabel = TextLabel(this, "ScoreLabel", "ScoreLabel", {640, 16});
-    ProposalLabel = TextLabel(this, "ProposalLabel", "Mot proposé", {96, 569});
+    // The labels have no background of their own: the board shows around the letters.
+    QuestionLabel = MakeLabel(this, "QuestionLabel", "QuestionLabel", {56, 16}, LargeFont());
+    ScoreLabel = MakeLabel(this, "ScoreLabel", "ScoreLabel", {640, 16}, LargeFont());
+    ProposalLabel = MakeLabel(this, "ProposalLabel", "Mot proposé", {96, 569}, LargeFont());
     ProposalField = new QLineEdit("ABCDEFGHI", this);
     ProposalField->setObjectName("ProposalField");
     ProposalField->setFont(ProposalFont());
@@ -104,11 +107,6 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     Decoration->setObjectName("Decoration");
     Decoration->setPixmap(QPixmap(":/images/decoration.jpg"));
     Decoration->setGeometry(536, 544, 187, 90);
-    ArrowSize = new QLabel(this);
-    ArrowSize->setObjectName("ArrowSize");
-    ArrowSize->setPixmap(QPixmap(":/images/FLECHE"));
-    ArrowSize->setGeometry(376, 208, 107, 91);
-    ArrowSize->hide();  // only its size counts: the arrow's proportions
     HorzScrollBar = new QScrollBar(Qt::Horizontal, this);
     VertScrollBar = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {HorzScrollBar, VertScrollBar}) {
@@ -185,12 +183,12 @@ void GameWindow::CloseWithOk() {
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    PlainKeysDialog::showEvent(event);
     FitToClientArea();
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
+    PlainKeysDialog::resizeEvent(event);
     FitToClientArea();
 }
 
@@ -213,16 +211,12 @@ void GameWindow::FitControls() {
 
 void GameWindow::LayOut() {
     const int W = ClientWidth(), H = ClientHeight();
-    // The proposal row is placed from the middle, 300 pixels left of the centre, and follows
-    // the bottom edge; the score follows the right edge.
-    ProposalLabel->move(Half(W) - 300, ProposalLabel->y());
-    ProposalField->move(ProposalLabel->x() + 132, ProposalField->y());
-    OkButton->move(ProposalField->x() + 144, OkButton->y());
-    Decoration->move(OkButton->x() + 160, Decoration->y());
-    ProposalLabel->move(ProposalLabel->x(), H - 60);
-    ProposalField->move(ProposalField->x(), ProposalLabel->y());
-    OkButton->move(OkButton->x(), ProposalLabel->y());
-    Decoration->move(Decoration->x(), H - 100);
+    // The proposal row is placed from the middle and follows the bottom edge, each control at
+    // its distance from the one before; the score follows the right edge.
+    ProposalLabel->move(Half(W) - kProposalRowLeftOfCentre, H - kProposalRowAboveBottom);
+    ProposalField->move(ProposalLabel->x() + kFieldAfterLabel, ProposalLabel->y());
+    OkButton->move(ProposalField->x() + kOkAfterField, ProposalLabel->y());
+    Decoration->move(OkButton->x() + kDecorationAfterOk, H - kDecorationAboveBottom);
     ScoreLabel->move(ScoreLabelLeft(W), ScoreLabel->y());
 }
 
@@ -234,8 +228,9 @@ int GameWindow::ScoreLabelLeft(int W) const {
     const auto textWidth = [&](const QString& text) { return metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).width(); };
     const QString text = ScoreLabel->text();
     const int margins = ScoreLabel->width() - textWidth(text);  // measured as the label measures itself
-    const int fourDigitsEnd = W - 148 + textWidth(QString(text).replace(kMoreThanFourDigits, "0000")) + margins;
-    return std::min(W - 148, std::min(fourDigitsEnd, W) - ScoreLabel->width());
+    const int designLeft = W - kScoreLeftOfRightEdge;
+    const int fourDigitsEnd = designLeft + textWidth(QString(text).replace(kMoreThanFourDigits, "0000")) + margins;
+    return std::min(designLeft, std::min(fourDigitsEnd, W) - ScoreLabel->width());
 }
 
 int GameWindow::ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
@@ -291,7 +286,7 @@ void GameWindow::PaintWindow() {
     // resize, another screen scale. A paint for anything else (the field's cursor blinking,
     // a label's new text, a notice moved over the window) copies the kept picture. The
     // letters take the design's window-text colour, never the desktop's.
-    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap, ArrowSize->size()}, pixels, ratio,
+    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap}, pixels, ratio,
                   palette().color(QPalette::WindowText));
 }
 
@@ -301,15 +296,9 @@ void GameWindow::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, board_.Image());
 }
 
-void GameWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape does not close the game window; only the close box does.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ProposalField && event->type() == QEvent::KeyPress) return ProposalKeyPress(static_cast<QKeyEvent*>(event));
-    return QDialog::eventFilter(watched, event);
+    return PlainKeysDialog::eventFilter(watched, event);
 }
 
 QMenu* GameWindow::ProposalContextMenu() {
@@ -351,9 +340,7 @@ bool GameWindow::ProposalKeyPress(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty()) return false;  // keys that type nothing
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
-    QString accepted;
-    for (QChar ch : text)
-        if (ch.unicode() != 8) accepted += FilterTypedChar(ch);
+    const QString accepted = FilterProposalText(text);
     if (!accepted.isEmpty()) ProposalField->insert(accepted);
     return true;
 }

@@ -5,9 +5,9 @@
 #include "game/Game.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
+#include "windows/Controls.h"
 #include "windows/board/BoardPainter.h"
 
-#include <QDialog>
 #include <array>
 #include <QImage>
 
@@ -22,7 +22,7 @@ namespace pivro {
 class Notices;
 struct ProgramData;
 
-class GameWindow : public QDialog, public GameView {
+class GameWindow : public PlainKeysDialog, public GameView {
     Q_OBJECT
 public:
     // opener: the window that opens it, which it stays above.
@@ -57,7 +57,6 @@ public:
     QLabel* ScoreLabel;
     QLineEdit* ProposalField;
     QPushButton* OkButton;
-    QLabel* ArrowSize;
     QLabel* Decoration;
     // Shown only while a visible control reaches past the client area's right or bottom edge.
     QScrollBar* HorzScrollBar;
@@ -71,7 +70,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -33,7 +33,7 @@ namespace {
 constexpr QSize kClientSize(632, 409);
 }
 
-HelpWindow::HelpWindow(QWidget* opener) : QDialog(nullptr) {
+HelpWindow::HelpWindow(QWidget* opener) : PlainKeysDialog(nullptr) {
     setObjectName("HelpWindow");
     setWindowTitle("Aide sur la difficulté de Pivro");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -69,11 +69,6 @@ int HelpWindow::ShowModal() {
     setAttribute(Qt::WA_KeyboardFocusChange);
     CentreOnFirstShowing(this);
     return exec();
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;  // no cancel button: Esc does nothing
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace pivro

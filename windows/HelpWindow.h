@@ -1,14 +1,14 @@
 // The help window on the difficulty, opened from the settings dialog.
 #pragma once
 
-#include <QDialog>
+#include "windows/Controls.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
 namespace pivro {
 
-class HelpWindow : public QDialog {
+class HelpWindow : public PlainKeysDialog {
     Q_OBJECT
 public:
     // opener: the window that opens it, which it stays above.
@@ -19,9 +19,6 @@ public:
     QPushButton* CloseButton;
 
     static const char* const kHelpText;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace pivro

@@ -1,10 +1,12 @@
 #include "windows/MainWindow.h"
 
 #include "base/Notices.h"
+#include "base/Version.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/WindowStates.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsFile.h"
@@ -46,7 +48,7 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
 
     Banner = Picture(this, "Banner", ":/images/banner.jpg", {0, 0});
     Illustration = Picture(this, "Illustration", ":/images/illustration.jpg", {0, 96});
-    VersionLabel = new QLabel("Version 3.3 Réseau, par Kerlin'Soft", this);
+    VersionLabel = new QLabel(QString("Version %1 Réseau, par Kerlin'Soft").arg(FromUtf8(std::string(kVersionMajorMinor))), this);
     VersionLabel->setObjectName("VersionLabel");
     VersionLabel->move(8, 364);
     VersionLabel->adjustSize();

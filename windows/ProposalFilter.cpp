@@ -23,7 +23,7 @@ char16_t FoldAccent(char16_t u) {
 QString FilterTypedChar(QChar typed) {
     const char16_t u = typed.unicode();
     if (u >= u'a' && u <= u'z') return QChar(static_cast<char16_t>(u - u'a' + u'A'));
-    if ((u >= u'A' && u <= u'Z') || u == 8) return typed;
+    if ((u >= u'A' && u <= u'Z') || u == kBackspace) return typed;
     if (const char16_t folded = FoldAccent(u)) return QChar(folded);
     if (u == u'œ' || u == u'Œ') return QStringLiteral("OE");
     if (u == u'æ' || u == u'Æ') return QStringLiteral("AE");
@@ -34,7 +34,7 @@ QString FilterProposalText(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar ch : text)
-        if (ch.unicode() != 8) out += FilterTypedChar(ch);
+        if (ch.unicode() != kBackspace) out += FilterTypedChar(ch);
     return out;
 }
 

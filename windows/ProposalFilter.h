@@ -9,8 +9,11 @@
 
 namespace pivro {
 
+// The character a Backspace key types, which the field lets through to delete the last letter.
+constexpr char16_t kBackspace = u'\b';
+
 // What the field receives for a typed character: one capital, two for a ligature, Backspace
-// (8) unchanged, or nothing when the character is dropped.
+// unchanged, or nothing when the character is dropped.
 QString FilterTypedChar(QChar typed);
 
 // Pasted or otherwise inserted text: every character through the same filter, Backspace

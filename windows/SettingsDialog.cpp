@@ -28,18 +28,10 @@ namespace {
 constexpr QSize kClientSize(536, 340);
 const QStringList kCounts{"5", "6", "7", "8", "9"};
 
-QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener)
-    : QDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
+    : PlainKeysDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
     setObjectName("SettingsDialog");
     setWindowTitle("Paramètres");
     // Fixed size: minimise and close, but nothing to maximise.
@@ -58,7 +50,7 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     RowsGroup = new RadioGroup(" Nombre de lignes ", kCounts, this);
     RowsGroup->setObjectName("RowsGroup");
     RowsGroup->setGeometry(248, 32, 185, 105);
-    QuestionsLabel = TextLabel(this, "QuestionsLabel", "Nombre de questions", {40, 176});
+    QuestionsLabel = MakeLabel(this, "QuestionsLabel", "Nombre de questions", {40, 176});
     QuestionCountField = new QLineEdit(this);
     QuestionCountField->setObjectName("QuestionCountField");
     QuestionCountField->setGeometry(160, 176, 121, 21);
@@ -67,10 +59,8 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     GiveStandardIconWhenShown(HelpButton, QStyle::SP_DialogHelpButton);
     HelpButton->setObjectName("HelpButton");
     HelpButton->setGeometry(64, 232, 65, 25);
-    DifficultyLabel = TextLabel(this, "DifficultyLabel", "Difficulté", {160, 232});
-    DifficultyLabel->setFont(PixelFont("MS Sans Serif", 16, true));
-    DifficultyLabel->adjustSize();
-    DifficultyValue = TextLabel(this, "DifficultyValue", "", {272, 232});
+    DifficultyLabel = MakeLabel(this, "DifficultyLabel", "Difficulté", {160, 232}, PixelFont("MS Sans Serif", 16, true));
+    DifficultyValue = MakeLabel(this, "DifficultyValue", "", {272, 232});
     DifficultySlider = new Slider(kDifficultySetting.Min, kDifficultySetting.Max, this);
     DifficultySlider->setObjectName("DifficultySlider");
     DifficultySlider->setGeometry(32, 264, 337, 33);
@@ -78,9 +68,9 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     DifficultySlider->setTickInterval(5);
     DifficultySlider->setSingleStep(1);
     DifficultySlider->setPageStep(2);
-    BeginnerLabel = TextLabel(this, "BeginnerLabel", "Débutant", {16, 296});
-    MediumLabel = TextLabel(this, "MediumLabel", "Moyen", {176, 296});
-    ExpertLabel = TextLabel(this, "ExpertLabel", "Expert", {352, 296});
+    BeginnerLabel = MakeLabel(this, "BeginnerLabel", "Débutant", {16, 296});
+    MediumLabel = MakeLabel(this, "MediumLabel", "Moyen", {176, 296});
+    ExpertLabel = MakeLabel(this, "ExpertLabel", "Expert", {352, 296});
     OkButton = new Button("OK", this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(448, 280, 73, 41);
@@ -142,12 +132,5 @@ void SettingsDialog::SaveAndClose() {
 }
 
 void SettingsDialog::ShowHelp() { help_->ShowModal(); }
-
-void SettingsDialog::keyPressEvent(QKeyEvent* event) {
-    // No default or cancel button: Esc does nothing, and Enter presses only the button that
-    // has the focus (which takes the key itself).
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace pivro

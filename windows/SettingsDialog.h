@@ -2,7 +2,8 @@
 // and, on OK, checks the entries and writes the file.
 #pragma once
 
-#include <QDialog>
+#include "windows/Controls.h"
+
 #include <string>
 
 class QLabel;
@@ -17,7 +18,7 @@ class RadioGroup;
 class StringList;
 class Slider;
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public PlainKeysDialog {
     Q_OBJECT
 public:
     // lines and path: the shared SettingsLines and SettingsPath.
@@ -45,9 +46,6 @@ public slots:
     void ShowDifficulty();
     void SaveAndClose();
     void ShowHelp();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Notices& notices_;

@@ -1,11 +1,13 @@
 #include "windows/StartUp.h"
 
+#include "base/Version.h"
 #include "platform/gui/DialogNotices.h"
 #include "platform/gui/Exposure.h"
 #include "platform/gui/FocusMarks.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/StartupMarks.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/Translations.h"
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
@@ -33,7 +35,7 @@ void RunProgram(const ResourceLookup& words) {
     InstallToolkitTranslations();
     WatchKeyRepeats();
     QApplication::setApplicationName("Pivro");
-    QApplication::setApplicationVersion("3.3.0.0");
+    QApplication::setApplicationVersion(FromUtf8(std::string(kVersion)));
     QApplication::setOrganizationName("Kerlin'Soft");
     QApplication::setWindowIcon(WindowIcon());
     QApplication::setDesktopFileName("org.kerlinsoft.Pivro");

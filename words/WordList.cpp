@@ -99,8 +99,7 @@ bool WordList::Index() const {
 }
 
 std::string_view WordList::operator[](int index) const {
-    if (index < 0 || index >= Count())
-        throw ListIndexError("Indice de liste hors limites (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     return At(static_cast<std::size_t>(index));
 }
 

@@ -49,10 +49,10 @@ void FitText(QLabel* label) {
     label->setFixedWidth(half);
 }
 
-// Buttons and icon of the title bar, each counted as a square a little larger than the
-// title's font: an icon, minimise, maximise and close, as an ordinary frame may show them.
+// Buttons and icon of the title bar, each counted as a square as high as the bar, with room
+// between them and at each end: an icon, minimise, maximise and close, as an ordinary frame
+// may show them.
 constexpr int kTitleBarBoxes = 4;
-constexpr int kTitleBarPadding = 8;  // room between the boxes, and at each end
 
 // Client width that lets an ordinary frame show the whole title. Window managers draw titles
 // in bold more often than not; a bold measure errs on the wide side.
@@ -60,7 +60,7 @@ int TitleRoom(const QString& title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);
-    const int box = metrics.height() + kTitleBarPadding;
+    const int box = TitleBarHeight(metrics);
     return metrics.horizontalAdvance(title) + kTitleBarBoxes * (box + kTitleBarPadding) + 2 * kTitleBarPadding;
 }
 

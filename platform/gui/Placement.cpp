@@ -9,6 +9,9 @@
 #include <cmath>
 
 namespace pivro {
+
+int TitleBarHeight(const QFontMetrics& titleFont) { return titleFont.height() + kTitleBarPadding; }
+
 namespace {
 
 // The frame most recently seen around one of the program's windows. A window manager frames
@@ -35,8 +38,7 @@ bool HasFrame(const QWidget* window) {
 // frame is known, at the cost of a small move as the first window appears.
 QMargins GuessedFrame() {
     if (g_frameSeen) return g_lastFrame;
-    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height() + 6;
-    return {1, title, 1, 1};
+    return {1, TitleBarHeight(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))), 1, 1};
 }
 
 // The screen's available area in the toolkit's pixels. At a fractional scale its size is

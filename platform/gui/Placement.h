@@ -5,9 +5,18 @@
 #include <QRect>
 #include <QSize>
 
+class QFontMetrics;
 class QWidget;
 
 namespace pivro {
+
+// Room left around the title and the boxes of a title bar: most window managers draw the bar
+// this much taller than its font.
+constexpr int kTitleBarPadding = 8;
+
+// The height of a title bar drawn in this font, as guessed before any window has been framed;
+// the bar's boxes are squares of that side.
+int TitleBarHeight(const QFontMetrics& titleFont);
 
 // Where a frame of this size goes in an area (a screen's available area): in its middle. A
 // frame wider or taller than the area starts at the area's left or top edge instead, so that

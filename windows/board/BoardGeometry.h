@@ -25,9 +25,17 @@ struct BoardGeometry {
     int tx, ty;      // tiles laid: (tx + 1) columns by (ty + 1) rows
 };
 
+// The sizes of the arrow picture (FLECHE), whose proportions the arrow keeps in its cell, and
+// of the background tile (FOND). The painter takes them from the pictures themselves; these
+// serve where the pictures are not at hand (the cells for screen readers, tests).
+constexpr int kArrowPictureWidth = 107;
+constexpr int kArrowPictureHeight = 91;
+constexpr int kTileWidth = 80;
+constexpr int kTileHeight = 80;
+
 // W, H: client size; n, r: columns and rows; arrowW, arrowH: the arrow picture's size
 // (its proportions); tileW, tileH: the background tile's size.
-BoardGeometry ComputeBoardGeometry(int W, int H, int n, int r, int currentRow,
-                                   int arrowW = 107, int arrowH = 91, int tileW = 80, int tileH = 80);
+BoardGeometry ComputeBoardGeometry(int W, int H, int n, int r, int currentRow, int arrowW = kArrowPictureWidth,
+                                   int arrowH = kArrowPictureHeight, int tileW = kTileWidth, int tileH = kTileHeight);
 
 } // namespace pivro

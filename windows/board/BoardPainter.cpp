@@ -142,7 +142,7 @@ void PaintBoard(QImage& image, const GameParameters& params, const GameState& st
     scale = std::max(scale, 1.0);
     const int W = static_cast<int>(std::lround(image.width() / scale)), H = static_cast<int>(std::lround(image.height() / scale));
     const BoardGeometry g = ComputeBoardGeometry(W, H, params.WordLength, params.RowCount, state.CurrentRow,
-                                                 bitmaps.arrowProportions.width(), bitmaps.arrowProportions.height(),
+                                                 bitmaps.arrow.width(), bitmaps.arrow.height(),
                                                  bitmaps.background.width(), bitmaps.background.height());
     PaintTiles(image, bitmaps.background, g, scale);
     // Below a cell of a few pixels there is no board to speak of: the tiles alone are drawn.
@@ -157,8 +157,7 @@ void PaintBoard(QImage& image, const GameParameters& params, const GameState& st
 const QImage& BoardPicture::Update(const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                                    QSize pixels, double scale, QColor letterColour) {
     Inputs inputs{params.WordLength, params.RowCount, state.CurrentRow, state.CellLetters, state.CellMarks,
-                  pixels, scale, letterColour.rgba(), bitmaps.arrow.cacheKey(), bitmaps.background.cacheKey(),
-                  bitmaps.arrowProportions};
+                  pixels, scale, letterColour.rgba(), bitmaps.arrow.cacheKey(), bitmaps.background.cacheKey()};
     if (drawn_ == inputs) return image_;
     if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
     if (bitmaps.arrow.isNull() || bitmaps.background.isNull()) image_.fill(Qt::white);

@@ -12,9 +12,8 @@
 namespace pivro {
 
 struct BoardBitmaps {
-    const QImage& arrow;       // FLECHE; its bottom-left pixel's colour is not drawn
+    const QImage& arrow;       // FLECHE, stretched with its proportions; its bottom-left pixel's colour is not drawn
     const QImage& background;  // FOND, laid as tiles
-    QSize arrowProportions{107, 91};  // the hidden picture the arrow's proportions come from
 };
 
 namespace BoardColours {
@@ -59,7 +58,6 @@ private:
         double scale;
         QRgb letterColour;
         qint64 arrow, background;
-        QSize arrowProportions;
         bool operator==(const Inputs&) const = default;
     };
 
