@@ -14,6 +14,10 @@ const char* const kWrongSizeText =
     "\nVotre mot n'est pas de la bonne taille !\n\nVous perdez donc une ligne tant pis pour vous !";
 const char* const kNotInDictionaryText =
     "\nVotre mot n'est pas dans le dictionnaire !\n\nVous perdez donc une ligne tant pis pour vous !";
+const char* const kWonText = "Gagné !";
+const char* const kGameOverText = "Fini !";
+
+std::string AnswerText(const std::string& answer) { return "la réponse était : " + answer + " !"; }
 
 namespace {
 // The draw of the list: r over 0..99, expert when r < Difficulty, so 0 % (or less) is always
@@ -42,7 +46,7 @@ void Game::StartGame() {
 void Game::NewQuestion() {
     if (state_.QuestionNumber == params_.QuestionCount) {
         questionOpen_ = false;
-        notices_.ShowMessage("Fini !");
+        notices_.ShowMessage(kGameOverText);
         window_.CloseWithOk();
         return;
     }
@@ -99,7 +103,7 @@ void Game::JudgeProposal() {
         if (state_.Guess == state_.Answer) {
             questionOpen_ = false;
             window_.Repaint();
-            notices_.ShowInfo("Gagné !", true);
+            notices_.ShowInfo(kWonText, true);
             state_.Score = SaturatingAdd(state_.Score, PointsForRow(params_.RowCount, state_.CurrentRow));
             ShowScore();
             NewQuestion();
@@ -111,7 +115,7 @@ void Game::JudgeProposal() {
     window_.ClearProposal();
     window_.FocusProposal();
     if (state_.CurrentRow == params_.RowCount) {
-        notices_.ShowInfo("la réponse était : " + state_.Answer + " !", true);
+        notices_.ShowInfo(AnswerText(state_.Answer), true);
         NewQuestion();
     }
 }

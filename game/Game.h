@@ -51,5 +51,9 @@ private:
 // The notice texts of a refused proposal (before "Erreur !" is put in front).
 extern const char* const kWrongSizeText;
 extern const char* const kNotInDictionaryText;
+extern const char* const kWonText;
+extern const char* const kGameOverText;
+// The notice that ends a lost question, with its answer.
+std::string AnswerText(const std::string& answer);
 
 } // namespace pivro

@@ -49,6 +49,18 @@ DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& line
     return DialogRefusal::None;
 }
 
+const char* RefusalText(DialogRefusal refusal) {
+    switch (refusal) {
+    case DialogRefusal::NoColumnCount: return "Vous n'avez pas coché de nombre de colonnes !";
+    case DialogRefusal::NoRowCount: return "Vous n'avez pas coché de nombre de lignes !";
+    case DialogRefusal::BadQuestionCount: return "Le nombre de question doit être un nombre entre 1 et 100 !";
+    case DialogRefusal::None: break;
+    }
+    return "";
+}
+
+const char* const kNotSavedText = "Impossible d'enregistrer les paramètres !";
+
 DialogFields ReadDialogFields(StringList& lines, const std::string& path) {
     return DialogFieldsFrom(ReadStoredSettings(lines, path));
 }

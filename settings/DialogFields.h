@@ -33,6 +33,10 @@ DialogFields DialogFieldsFrom(const StoredSettings& stored);
 // Why OK refuses the controls' values, in the order it checks them.
 enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount };
 
+// The error notice's text for a refusal (none for None), and for a file that could not be saved.
+const char* RefusalText(DialogRefusal refusal);
+extern const char* const kNotSavedText;
+
 // What OK makes of the controls' values, without the widgets: lines is cleared, then gets line
 // 1 once the column count is checked, line 2 once the row count is, then lines 3 (the count
 // exactly as typed) and 4; the first refusal ends it. A question count is accepted when

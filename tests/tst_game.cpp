@@ -194,7 +194,6 @@ void TestGame::expertListAloneJudges_data() {
     QTest::addColumn<int>("answerIndex");
     QTest::addColumn<QString>("guess");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("easy answer, word of the easy list only") << false << 0 << "TABLF" << false;
     QTest::newRow("easy answer, the answer itself, in the easy list only") << false << 2 << "TABLF" << false;
     QTest::newRow("easy answer, word of the expert list only") << false << 0 << "TRAIN" << true;
     QTest::newRow("expert answer, word of the easy list only") << true << 5 << "TABLF" << false;

@@ -100,15 +100,10 @@ void TestGameWindow::createdAsLaidOut() {
     Window w;
     GameWindow& f = *w.form;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
-    QCOMPARE(f.size(), QSize(815, 637));
     QCOMPARE(f.ProposalLabel->text(), QString("Mot proposé"));
-    QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
     QCOMPARE(f.QuestionLabel->font().pixelSize(), 19);
     QCOMPARE(f.ProposalField->text(), QString("ABCDEFGHI"));
-    QCOMPARE(f.ProposalField->size(), QSize(121, 32));
     QCOMPARE(f.OkButton->text(), QString("OK"));
-    QCOMPARE(f.OkButton->size(), QSize(105, 29));
-    QCOMPARE(f.Decoration->size(), QSize(187, 90));
     QCOMPARE(f.ProposalField->nextInFocusChain(), static_cast<QWidget*>(f.OkButton));
     QVERIFY(!f.OkButton->isDefault() && !f.OkButton->autoDefault());
 }

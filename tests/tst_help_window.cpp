@@ -1,6 +1,8 @@
-// The help window's text as the player sees it: every line on screen as the window opens,
-// clear of the OK button, and the end within reach of the wheel and the keys.
+// The help window: its exact text, title and button; the text as the player sees it, every
+// line on screen as the window opens, clear of the OK button, the end within reach of the
+// wheel and the keys; and what typing in it does.
 #include "platform/gui/Fonts.h"
+#include "support/ModalDriver.h"
 #include "windows/HelpWindow.h"
 
 #include <QPlainTextEdit>
@@ -44,10 +46,60 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
+    void textTitleAndButtonAreExact();
+    void enterInTheHelpTextInsertsALineBreak();
     void wholeTextReadableAsTheWindowOpens();
     void endOfALongerTextReachable_data();
     void endOfALongerTextReachable();
 };
+
+void TestHelpWindow::textTitleAndButtonAreExact() {
+    const QString expected = QString::fromUtf8(
+        "Pivro dispose de deux dictionnaires de mots. Un nommé \n"
+        "\" expert \" comprenant quasiment tous les mots de la \n"
+        "langue française, l'autre nommé \" facile \" comprenant \n"
+        "quelques uns des mots les plus communs de cette langue, \n"
+        "la difficulté est ainsi la proportion de mots pris dans le \n"
+        "dictionnaire \" expert \" (le reste étant pris dans le \"  facile \"). \n"
+        "Ainsi avec une difficulté de 0 % tous les mots seront pris \n"
+        "dans le dictionnaire \"  facile \", avec une difficulté de 100 %, \n"
+        "tous les mots seront pris dans le dictionnaire \" expert \", \n"
+        "enfin, avec une difficulté de 50 % (nommé \"  difficulté \n"
+        "moyenne \"), la moitié des mots sera prise dans le \n"
+        "dictionnaire \" facile \" et l'autre dans le dictionnaire \" \n"
+        "expert\".");
+    QCOMPARE(QString::fromUtf8(HelpWindow::kHelpText), expected);
+    HelpWindow f;
+    QCOMPARE(f.HelpText->toPlainText(), expected);
+    QCOMPARE(f.HelpText->toPlainText().split('\n').size(), 13);
+    QCOMPARE(f.windowTitle(), QString("Aide sur la difficulté de Pivro"));
+    QCOMPARE(f.HelpText->font().pixelSize(), 24);
+    QVERIFY(!f.HelpText->isReadOnly());
+    QVERIFY(f.CloseButton->isDefault());
+    QVERIFY(f.CloseButton->icon().isNull());
+    f.show();
+    QVERIFY(!f.CloseButton->icon().isNull());
+}
+
+void TestHelpWindow::enterInTheHelpTextInsertsALineBreak() {
+    HelpWindow f;
+    WhenModal([&](QWidget*) {
+        f.HelpText->setFocus();
+        f.HelpText->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(f.HelpText, "Note");
+        QTest::keyClick(f.HelpText, Qt::Key_Return);
+        QVERIFY(f.isVisible());  // Enter in the text does not close the window
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(f.isVisible());  // nor does Esc
+        QTest::mouseClick(f.CloseButton, Qt::LeftButton);
+    });
+    QCOMPARE(f.ShowModal(), int(QDialog::Accepted));
+    QVERIFY(f.HelpText->toPlainText().startsWith("Note\nPivro dispose"));
+    // What the player typed is still there at the next opening.
+    WhenModal([&](QWidget*) { f.close(); });
+    f.ShowModal();
+    QVERIFY(f.HelpText->toPlainText().startsWith("Note\n"));
+}
 
 void TestHelpWindow::wholeTextReadableAsTheWindowOpens() {
     HelpWindow f;

@@ -55,7 +55,7 @@ void TestKeyRepeats::lastPressIsARepeat_data() {
     // The release of the first press went to no window of the program (the focus was moving to
     // a notice): the next press is a new one all the same.
     QTest::newRow("a new press after a lost release") << QList<Step>{{'P', 1000}, {'P', 1200}} << false;
-    QTest::newRow("repeats after a lost release") << QList<Step>{{'P', 1000}, {'R', 1600}, {'P', 1600}} << true;
+    QTest::newRow("repeats after a lost release") << QList<Step>{{'P', 1000}, {'P', 1200}, {'R', 1600}, {'P', 1600}} << true;
 }
 
 void TestKeyRepeats::lastPressIsARepeat() {

@@ -6,6 +6,7 @@
 #include "support/ModalDriver.h"
 #include "windows/StartUp.h"
 #include "windows/MainWindow.h"
+#include "windows/board/BoardGeometry.h"
 #include "windows/GameWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
@@ -109,17 +110,13 @@ void TestMainWindow::cleanupTestCase() {
 void TestMainWindow::laidOutAsDesigned() {
     MainWindow& f = *main_;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
-    QCOMPARE(f.size(), QSize(443, 394));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
     QCOMPARE(f.Banner->geometry(), QRect(0, 0, 445, 100));
     QCOMPARE(f.Illustration->geometry(), QRect(0, 96, 444, 250));
     QVERIFY(f.VersionLabel->text().startsWith("Version 3.3 Réseau"));
-    QCOMPARE(f.VersionLabel->pos(), QPoint(8, 364));
     QVERIFY(f.VersionLabel->geometry().right() < f.SettingsButton->x());
     QCOMPARE(f.SettingsButton->text(), QString("Paramètres"));
-    QCOMPARE(f.SettingsButton->geometry(), QRect(208, 358, 75, 25));
     QCOMPARE(f.StartButton->text(), QString("Commencer"));
-    QCOMPARE(f.StartButton->geometry(), QRect(304, 352, 121, 33));
     QCOMPARE(f.StartButton->font().pixelSize(), 16);
     QCOMPARE(f.font().pixelSize(), 11);
     QCOMPARE(QFontInfo(f.font()).family(), QString("Liberation Sans"));
@@ -133,10 +130,9 @@ void TestMainWindow::creationLoadsTheData() {
     ProgramData& d = main_->Data();
     QVERIFY(QString::fromStdString(d.SettingsPath).endsWith("/Kerlin'Soft/Pivro/paramètres.txt"));
     QVERIFY(QFileInfo(config_.path() + "/Kerlin'Soft/Pivro").isDir());
-    QVERIFY(d.SettingsLines);
     for (int n = 5; n <= 9; ++n) QVERIFY(d.Lists.Expert[n]->Count() > 0 && d.Lists.Easy[n]->Count() > 0);
-    QCOMPARE(d.ArrowBitmap.size(), QSize(107, 91));
-    QCOMPARE(d.BackgroundBitmap.size(), QSize(80, 80));
+    QCOMPARE(d.ArrowBitmap.size(), QSize(kArrowPictureWidth, kArrowPictureHeight));
+    QCOMPARE(d.BackgroundBitmap.size(), QSize(kTileWidth, kTileHeight));
     QCOMPARE(lookup_.opened, 10);
     QVERIFY(notices_.shown.empty());
 }

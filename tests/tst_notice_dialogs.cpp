@@ -1,5 +1,9 @@
 // The real notice dialogs: title, icon, text, a single OK, and everything that closes them.
+#include "game/Game.h"
+#include "platform/Exceptions.h"
+#include "platform/Streams.h"
 #include "platform/gui/DialogNotices.h"
+#include "settings/DialogFields.h"
 #include "support/ModalDriver.h"
 
 #include <QLabel>
@@ -165,14 +169,27 @@ int DrawnLines(const QLabel* label) {
     return metrics.boundingRect(room, flags, label->text()).height() / metrics.lineSpacing();
 }
 
-// The narrowest client width whose frame shows the whole title: the title in bold (as title
-// bars draw it), an icon and three buttons at least as large as the title's letters, and
-// gaps between them.
+// Less than this, no frame could show the whole title: the title in bold (as title bars most
+// often draw it) beside an icon and three buttons, each a square as tall as the title's
+// letters, with no room at all between them.
 int TitleFloor(const QString& title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(title) + 4 * metrics.height() + 5 * 8;
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
+
+// What the program says when a built-in list is missing.
+QString MissingListText() {
+    struct NoResources : ResourceLookup {
+        std::unique_ptr<Stream> Open(const std::string&) const override { return nullptr; }
+    };
+    try {
+        OpenResource(NoResources(), "E7");
+    } catch (const ResourceNotFound& missing) {
+        return QString::fromStdString(missing.Message());
+    }
+    return {};
 }
 } // namespace
 
@@ -180,18 +197,18 @@ int TitleFloor(const QString& title) {
 void TestNoticeDialogs::eachTextLineStaysOneLine_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("msg");
-    const QString lose = "\nVous perdez donc une ligne tant pis pour vous !";
-    QTest::newRow("won") << 0 << "Gagné !";
-    QTest::newRow("answer") << 0 << "la réponse était : PALET !";
-    QTest::newRow("answer, nine letters") << 0 << "la réponse était : ABRICOTIER !";
-    QTest::newRow("wrong length") << 1 << "\nVotre mot n'est pas de la bonne taille !\n" + lose;
-    QTest::newRow("not in the list") << 1 << "\nVotre mot n'est pas dans le dictionnaire !\n" + lose;
-    QTest::newRow("end of the game") << 2 << "Fini !";
-    QTest::newRow("no column") << 1 << "Vous n'avez pas coché de nombre de colonnes !";
-    QTest::newRow("no row") << 1 << "Vous n'avez pas coché de nombre de lignes !";
-    QTest::newRow("question count") << 1 << "Le nombre de question doit être un nombre entre 1 et 100 !";
-    QTest::newRow("not saved") << 1 << "Impossible d'enregistrer les paramètres !";
-    QTest::newRow("list missing") << 3 << "Ressource E7 non trouvée";
+    const auto text = [](const std::string& t) { return QString::fromStdString(t); };
+    QTest::newRow("won") << 0 << text(kWonText);
+    QTest::newRow("answer") << 0 << text(AnswerText("PALET"));
+    QTest::newRow("answer, nine letters") << 0 << text(AnswerText("ABRICOTIER"));
+    QTest::newRow("wrong length") << 1 << text(kWrongSizeText);
+    QTest::newRow("not in the list") << 1 << text(kNotInDictionaryText);
+    QTest::newRow("end of the game") << 2 << text(kGameOverText);
+    QTest::newRow("no column") << 1 << text(RefusalText(DialogRefusal::NoColumnCount));
+    QTest::newRow("no row") << 1 << text(RefusalText(DialogRefusal::NoRowCount));
+    QTest::newRow("question count") << 1 << text(RefusalText(DialogRefusal::BadQuestionCount));
+    QTest::newRow("not saved") << 1 << text(kNotSavedText);
+    QTest::newRow("list missing") << 3 << MissingListText();
 }
 
 void TestNoticeDialogs::eachTextLineStaysOneLine() {

@@ -112,7 +112,6 @@ void TestStringList::entryByPositionFailsOutsideTheList() {
     list.Add("A");
     list.Add("B");
     list.Add("C");
-    QCOMPARE(QString::fromStdString(list[2]), QString("C"));
     try {
         (void)list[position];
         QFAIL("no failure");
@@ -124,9 +123,12 @@ void TestStringList::entryByPositionFailsOutsideTheList() {
 void TestStringList::addKeepsRepeatsAndClearEmpties() {
     StringList list;
     list.Add("X");
+    list.Add("Y");
     list.Add("X");
-    QCOMPARE(list.Count(), 2);
-    QCOMPARE(QByteArray::fromStdString(list.Text()), QByteArray("X\r\nX\r\n"));
+    QCOMPARE(list.Count(), 3);
+    QCOMPARE(list[0], std::string("X"));
+    QCOMPARE(list[2], std::string("X"));  // the last position is inside the list
+    QCOMPARE(QByteArray::fromStdString(list.Text()), QByteArray("X\r\nY\r\nX\r\n"));
     list.Clear();
     QCOMPARE(list.Count(), 0);
     QCOMPARE(list.IndexOf("X"), -1);

@@ -73,6 +73,7 @@ std::vector<std::string> ResourceWords(const std::string& name) {
 class TestWordLists : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void loadsTheTenListsInOrder();
     void firstFailureIsFatalAndStopsTheLoading_data();
     void firstFailureIsFatalAndStopsTheLoading();
@@ -84,10 +85,20 @@ private slots:
     void easyListsLeaveOutTheWordsTheReadingsExcluded();
     void lookupAgreesWithIndexOf_data();
     void lookupAgreesWithIndexOf();
+    void everyEntryIsFoundInEitherCase();
     void lookupOnEmptyListFindsNothing();
     void sameEntriesAsTheStringList_data();
     void sameEntriesAsTheStringList();
+
+private:
+    WordLists shipped_;  // the ten lists as the program loads them
 };
+
+void TestWordLists::initTestCase() {
+    TestLookup lookup;
+    RecordingNotices notices;
+    QVERIFY(LoadWordLists(shipped_, lookup, notices));
+}
 
 void TestWordLists::loadsTheTenListsInOrder() {
     TestLookup lookup;
@@ -242,17 +253,15 @@ void TestWordLists::lookupAgreesWithIndexOf_data() {
 
 void TestWordLists::lookupAgreesWithIndexOf() {
     QFETCH(QByteArray, word);
-    TestLookup lookup;
-    RecordingNotices notices;
-    WordLists lists;
-    QVERIFY(LoadWordLists(lists, lookup, notices));
     const std::string w = word.toStdString();
-    for (int n = 5; n <= 9; ++n) {
-        const WordList& list = *lists.Expert[n];
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+        const WordList& list = *shipped_.Expert[n];
         QCOMPARE(list.Contains(w), list.IndexOf(w) != -1);
     }
-    // Every entry is found, in capitals and in small letters.
-    const WordList& e5 = *lists.Expert[5];
+}
+
+void TestWordLists::everyEntryIsFoundInEitherCase() {
+    const WordList& e5 = *shipped_.Expert[5];
     for (int i = 0; i < e5.Count(); ++i) {
         std::string lower(e5[i]);
         for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');

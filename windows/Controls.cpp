@@ -55,7 +55,7 @@ void ShowFocusMarkWhenFocused(const QWidget& control, QStyleOption& option) {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    // Items in one column at fixed places below the caption, as a form designer lays them.
+    // Items in one column at fixed places below the caption.
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new RadioItem(items[i], this);
         button->setObjectName(QString("item%1").arg(items[i]));

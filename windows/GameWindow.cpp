@@ -48,7 +48,7 @@ constexpr int kScoreLeftOfRightEdge = 148;
 
 QFont LargeFont() { return PixelFont("MS Sans Serif", 19); }
 
-// The substitute of the large font is wider than the original: at its own width over a
+// The large font's substitute is wider than the face it stands for: at its own width over a
 // quarter of the nine-letter words (PROGRAMME, MOUVEMENT) would not show whole in the
 // 121-pixel field. Narrowed by 15 %, every word of the lists does, the widest (CHOWCHOWS,
 // SHOWROOMS) too, with the cursor at either end.

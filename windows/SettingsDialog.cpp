@@ -110,23 +110,14 @@ void SettingsDialog::ShowDifficulty() {
 void SettingsDialog::SaveAndClose() {
     const DialogFields fields{ColumnsGroup->ItemIndex(), RowsGroup->ItemIndex(), ToSingleByte(QuestionCountField->text()),
                               DifficultySlider->Position()};
-    switch (LinesFromDialogFields(fields, lines_)) {
-    case DialogRefusal::NoColumnCount:
-        notices_.ShowError("Vous n'avez pas coché de nombre de colonnes !", false, true);
+    if (const DialogRefusal refusal = LinesFromDialogFields(fields, lines_); refusal != DialogRefusal::None) {
+        notices_.ShowError(RefusalText(refusal), false, true);
         return;
-    case DialogRefusal::NoRowCount:
-        notices_.ShowError("Vous n'avez pas coché de nombre de lignes !", false, true);
-        return;
-    case DialogRefusal::BadQuestionCount:
-        notices_.ShowError("Le nombre de question doit être un nombre entre 1 et 100 !", false, true);
-        return;
-    case DialogRefusal::None:
-        break;
     }
     try {
         lines_.SaveToFile(path_);
     } catch (const Exception&) {
-        notices_.ShowError("Impossible d'enregistrer les paramètres !", false, true);
+        notices_.ShowError(kNotSavedText, false, true);
     }
     accept();
 }

@@ -39,7 +39,7 @@ void SplashWindow::ShowAndPaint() {
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect all = rect();
-    p.fillRect(all, QColor(255, 0, 0));  // Panel1 covers the whole window
+    p.fillRect(all, QColor(255, 0, 0));  // a red panel over the whole window
     // Raised bevel: light on the top and left edges, shadow on the bottom and right.
     const QColor light(255, 255, 255), shadow(128, 128, 128);
     for (int i = 0; i < kBevel; ++i) {
