@@ -35,7 +35,6 @@ public:
     std::size_t Read(char* buffer, std::size_t count) override;
     std::size_t Size() const override { return bytes_.size(); }
     std::size_t Position() const override { return position_; }
-    void Seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
     std::optional<std::string_view> RemainingInMemory() const override { return bytes_.substr(position_); }
     bool Lasting() const override { return lasting_; }
 

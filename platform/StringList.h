@@ -64,7 +64,6 @@ public:
     void Clear() { entries_.clear(); }
     void Add(std::string entry) { entries_.push_back(std::move(entry)); }
 
-    const std::vector<std::string>& Entries() const { return entries_; }
     // The bytes SaveToFile writes: every entry followed by CR LF.
     std::string Text() const;
 

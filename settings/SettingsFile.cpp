@@ -18,8 +18,6 @@ std::int32_t InRangeOr(std::optional<std::int32_t> value, const SettingRange& ra
     return value && *value >= range.Min && *value <= range.Max ? *value : range.Default;
 }
 
-} // namespace
-
 StoredSettings StoredSettingsFromLines(const StringList& lines) {
     StoredSettings stored;
     stored.Columns = LineValue(lines, kColumnsLine);
@@ -29,6 +27,8 @@ StoredSettings StoredSettingsFromLines(const StringList& lines) {
     if (lines.Count() > kQuestionCountLine) stored.QuestionCountText = lines[kQuestionCountLine];
     return stored;
 }
+
+} // namespace
 
 StoredSettings ReadStoredSettings(StringList& lines, const std::string& path) {
     try {

@@ -25,8 +25,6 @@ struct StoredSettings {
     bool operator==(const StoredSettings&) const = default;
 };
 
-StoredSettings StoredSettingsFromLines(const StringList& lines);
-
 // Loads the file into lines and reads it; a file that cannot be read holds nothing. Never
 // reports anything.
 StoredSettings ReadStoredSettings(StringList& lines, const std::string& path);

@@ -40,7 +40,6 @@ class TestRaster : public QObject {
 private slots:
     void rectangleCoversLeftToRightMinusOne();
     void rectangleWithoutBrushIsAnOutline();
-    void lineStopsBeforeItsSecondPoint();
     void ellipseFitsInsideItsRectangle();
     void floodFillStopsAtTheBorderColour();
     void floodFillCrossesItsOwnColour();
@@ -60,14 +59,6 @@ void TestRaster::rectangleWithoutBrushIsAnOutline() {
     image.setPixel(2, 1, R);
     RasterRectangle(image, 0, 0, 5, 4, K, std::nullopt);
     QCOMPARE(Picture(image), (QStringList{"KKKKK", "K.R.K", "K...K", "KKKKK"}));
-}
-
-void TestRaster::lineStopsBeforeItsSecondPoint() {
-    QImage image = Blank(6, 4);
-    RasterLine(image, 0, 0, 5, 0, K);  // horizontal
-    RasterLine(image, 5, 3, 5, 0, R);  // vertical, upwards
-    RasterLine(image, 1, 1, 1, 1, B);  // empty: the first point is the second
-    QCOMPARE(Picture(image), (QStringList{"KKKKK.", ".....R", ".....R", ".....R"}));
 }
 
 void TestRaster::ellipseFitsInsideItsRectangle() {
@@ -91,7 +82,7 @@ void TestRaster::ellipseFitsInsideItsRectangle() {
 void TestRaster::floodFillStopsAtTheBorderColour() {
     QImage image = Blank(7, 5);
     RasterRectangle(image, 0, 0, 7, 5, K, std::nullopt);
-    RasterLine(image, 3, 0, 3, 5, K);
+    RasterRectangle(image, 3, 0, 4, 5, K, K);  // a wall down the middle
     image.setPixel(1, 2, B);  // another colour inside is filled over
     RasterFloodFill(image, 2, 2, K, R);
     QCOMPARE(Picture(image), (QStringList{"KKKKKKK", "KRRK..K", "KRRK..K", "KRRK..K", "KKKKKKK"}));
@@ -100,7 +91,7 @@ void TestRaster::floodFillStopsAtTheBorderColour() {
 void TestRaster::floodFillCrossesItsOwnColour() {
     // A red band splits the area: the fill goes on past it to every reachable pixel.
     QImage image = Blank(6, 3);
-    RasterLine(image, 0, 1, 6, 1, R);
+    RasterRectangle(image, 0, 1, 6, 2, R, R);
     RasterFloodFill(image, 0, 0, K, R);
     QCOMPARE(Picture(image), (QStringList{"RRRRRR", "RRRRRR", "RRRRRR"}));
 }
@@ -128,7 +119,7 @@ void TestRaster::primitivesClipToTheImage() {
     image.fill(Y);
     RasterStretchTransparent(image, Blank(3, 3), -10, -10, 30, 30, 0xFF123456);
     RasterRectangle(image, -5, -5, 2, 2, K, B);
-    RasterLine(image, -3, 3, 10, 3, R);
+    RasterRectangle(image, -3, 3, 10, 4, R, R);
     RasterEllipse(image, 2, 2, 20, 20, Y, Y);  // its inside starts beyond the image
     RasterFloodFill(image, 3, 0, K, B);
     QCOMPARE(Picture(image), (QStringList{"BKBB", "KKBB", "BBBB", "BBBB"}));

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(std::string)
 namespace {
 QStringList EntriesOf(const StringList& list) {
     QStringList out;
-    for (const auto& e : list.Entries()) out << QString::fromLatin1(e.data(), static_cast<qsizetype>(e.size()));
+    for (int i = 0; i < list.Count(); ++i) out << QString::fromLatin1(list[i].data(), static_cast<qsizetype>(list[i].size()));
     return out;
 }
 } // namespace
@@ -63,7 +63,8 @@ void TestStringList::splitsBytesIntoEntries() {
 void TestStringList::loadsFromTheStreamPositionAndReplacesContent() {
     const std::string bytes = "SKIP\r\nKEEP\r\n";
     BytesStream stream(bytes);
-    stream.Seek(6);
+    char skipped[6];
+    stream.ReadBuffer(skipped, sizeof skipped);  // the first line, read by someone else
     StringList list;
     list.Add("A");
     list.Add("B");

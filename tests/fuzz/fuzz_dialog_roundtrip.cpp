@@ -8,6 +8,7 @@
 // 128 Ki + 1) and byte 6 the padding (odd: blanks, even: zeros), then the rest of the count's
 // text. The padding lets short inputs make counts past 64 KiB.
 #include "FuzzCheck.h"
+#include "ListEntries.h"
 #include "Reference.h"
 #include "platform/StringList.h"
 #include "settings/DialogFields.h"
@@ -68,23 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string difficulty = std::to_string(fields.Difficulty);
     if (fields.ColumnIndex == -1) {
         FUZZ_CHECK(refusal == pivro::DialogRefusal::NoColumnCount);
-        FUZZ_CHECK(lines.Entries().empty());
+        FUZZ_CHECK(EntriesOf(lines).empty());
         return 0;
     }
     if (fields.RowIndex == -1) {
         FUZZ_CHECK(refusal == pivro::DialogRefusal::NoRowCount);
-        FUZZ_CHECK(lines.Entries() == std::vector<std::string>{column});
+        FUZZ_CHECK(EntriesOf(lines) == std::vector<std::string>{column});
         return 0;
     }
     const std::optional<std::int32_t> count = reference::StrToInt(fields.QuestionCount);
     const std::string file = column + "\r\n" + row + "\r\n" + fields.QuestionCount + "\r\n" + difficulty + "\r\n";
     if (!count || *count < 1 || *count > 100 || file.size() > kReaderBound) {
         FUZZ_CHECK(refusal == pivro::DialogRefusal::BadQuestionCount);
-        FUZZ_CHECK((lines.Entries() == std::vector<std::string>{column, row}));
+        FUZZ_CHECK((EntriesOf(lines) == std::vector<std::string>{column, row}));
         return 0;
     }
     FUZZ_CHECK(refusal == pivro::DialogRefusal::None);
-    FUZZ_CHECK((lines.Entries() == std::vector<std::string>{column, row, fields.QuestionCount, difficulty}));
+    FUZZ_CHECK((EntriesOf(lines) == std::vector<std::string>{column, row, fields.QuestionCount, difficulty}));
 
     // Saved to a real file, then read as the next game and the next opening of the dialog do.
     const std::string& path = SettingsPath();

@@ -2,6 +2,7 @@
 // the string list holds, the four game parameters and the four controls of the settings
 // dialog, each equal to what an independent reading of the same bytes gives.
 #include "FuzzCheck.h"
+#include "ListEntries.h"
 #include "Reference.h"
 #include "platform/StringList.h"
 #include "settings/DialogFields.h"
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pivro::StringList list;
     list.Add("earlier content");
     const pivro::GameParameters p = pivro::ReadSettingsFile(list, path);
-    FUZZ_CHECK(list.Entries() == (readable ? lines : std::vector<std::string>{"earlier content"}));
+    FUZZ_CHECK(EntriesOf(list) == (readable ? lines : std::vector<std::string>{"earlier content"}));
     FUZZ_CHECK(p.WordLength == ExpectedBoardSize(reference::Value(lines, 0), 6));
     FUZZ_CHECK(p.RowCount == ExpectedBoardSize(reference::Value(lines, 1), 7));
     FUZZ_CHECK(p.QuestionCount == reference::Value(lines, 2).value_or(10));

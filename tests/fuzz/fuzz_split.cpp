@@ -2,6 +2,7 @@
 // line end or NUL, writing the entries back and splitting again gives them unchanged, and the
 // word list's index answers like its scan.
 #include "FuzzCheck.h"
+#include "ListEntries.h"
 #include "platform/StringList.h"
 #include "words/WordList.h"
 
@@ -35,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(total <= size);
     pivro::StringList again;
     again.LoadFromBytes(list.Text());
-    FUZZ_CHECK(again.Entries() == list.Entries());
+    FUZZ_CHECK(EntriesOf(again) == EntriesOf(list));
     return 0;
 }

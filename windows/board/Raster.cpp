@@ -45,20 +45,6 @@ void RasterRectangle(QImage& image, int left, int top, int right, int bottom, QR
     }
 }
 
-void RasterLine(QImage& image, int x0, int y0, int x1, int y1, QRgb pen) {
-    const Pixels px(image);
-    // Bresenham from the first point, stopping one step before the second.
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        px.Plot(x0, y0, pen);
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
-    }
-}
-
 void RasterEllipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush) {
     if (right <= left || bottom <= top) return;
     const Pixels px(image);

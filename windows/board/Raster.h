@@ -1,7 +1,6 @@
 // Drawing primitives with the board's pixel conventions, which QPainter does not share:
-// a rectangle covers left..right-1 with its outline on its outermost pixels, a line covers
-// its first point and stops before its second, an ellipse fits inside its bounding
-// rectangle, a flood fill stops at a border colour, a stretched bitmap skips one colour.
+// a rectangle covers left..right-1 with its outline on its outermost pixels, an ellipse fits
+// inside its bounding rectangle, a flood fill stops at a border colour, a stretched bitmap skips one colour.
 #pragma once
 
 #include <QColor>
@@ -12,7 +11,6 @@ namespace pivro {
 
 // image must be QImage::Format_RGB32 (or ARGB32); every primitive clips to it.
 void RasterRectangle(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush);
-void RasterLine(QImage& image, int x0, int y0, int x1, int y1, QRgb pen);
 void RasterEllipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush);
 // Paints every pixel 4-connected to (x, y) without crossing a pixel of the border colour.
 void RasterFloodFill(QImage& image, int x, int y, QRgb border, QRgb brush);
