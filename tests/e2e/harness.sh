@@ -4,6 +4,10 @@
 #   PIVRO: the executable; ARTIFACTS: where screenshots of failures are kept.
 set -euo pipefail
 
+# Window titles such as "Paramètres" are UTF-8: xdotool and xwininfo match and print them
+# only in a UTF-8 locale, which a machine with no locale set up (LANG unset) does not give.
+export LC_ALL=C.UTF-8
+
 # Debian's ImageMagick, whatever else "convert" or "import" may be on PATH.
 IM_CONVERT=/usr/bin/convert
 IM_IMPORT=/usr/bin/import
