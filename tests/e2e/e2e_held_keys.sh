@@ -15,6 +15,15 @@ hold() {
     xdotool keyup "$1"
 }
 
+# Whether the settings dialog shows the focus mark on OK, and on nothing else.
+ok_focused() {
+    shoot "$1" "$E2E_DIR/dialog.png"
+    local focus
+    focus=$(settings_focus "$E2E_DIR/dialog.png" 0 0)
+    echo "the focus of the settings dialog is on: $focus"
+    [ "$focus" = ok ]
+}
+
 # One question of five rows lost with five empty proposals; leaves "Fini !" open, prints its id.
 lose_the_game() {
     local game=$1 notice
@@ -58,6 +67,7 @@ for key in Return space; do
     dialog=$(wait_window "Paramètres" 536x340)
     watch_maps "$dialog"
     activate "$dialog"
+    eventually ok_focused "$dialog" || fail "the settings dialog opened without the focus on OK"
     hold "$key" 1.5
     wait_file "$file" '6\r\n7\r\n10\r\n50\r\n'
     wait_no_window "Paramètres"

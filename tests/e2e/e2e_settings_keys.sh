@@ -13,7 +13,15 @@ click_settings "$main"
 dialog=$(wait_window "Paramètres" 536x340)
 activate "$dialog"
 # The focus starts on OK. Columns 6 -> 8, rows 7 -> 5, then the question count.
-xdotool key Tab Down Down Tab Up Up Tab ctrl+a 3
+wait_settings_focus "$dialog" ok "the settings dialog opened without the focus on OK"
+settings_key "$dialog" Tab columns6
+settings_key "$dialog" Down columns7
+settings_key "$dialog" Down columns8
+settings_key "$dialog" Tab rows7
+settings_key "$dialog" Up rows6
+settings_key "$dialog" Up rows5
+settings_key "$dialog" Tab field
+xdotool key ctrl+a 3
 # Enter in the question count presses no button: the click on OK after it (handled after
 # it) closes the dialog, which a help window opened by Enter would have kept open.
 xdotool key Return

@@ -28,10 +28,16 @@ xdotool windowminimize "$settings"
 wait_no_window "Paramètres"
 xdotool windowactivate "$main" 2>/dev/null || true
 settings=$(wait_window "Paramètres" 536x340)
-sleep 0.5
-xdotool key Tab Tab Tab ctrl+a
+wait_settings_focus "$settings" ok "the settings dialog came back without the focus on OK"
+settings_key "$settings" Tab columns6 "the keys did not reach the settings dialog"
+settings_key "$settings" Tab rows7
+settings_key "$settings" Tab field
+xdotool key ctrl+a
 xdotool type 42
-xdotool key Tab Tab Tab space
+settings_key "$settings" Tab slider
+settings_key "$settings" Tab help
+settings_key "$settings" Tab ok
+xdotool key space
 wait_no_window "Paramètres"
 file=$(settings_file)
 [ "$(sed -n 3p "$file" | tr -d '\r')" = 42 ] || fail "the keys did not reach the settings dialog: $(od -c "$file" | head -n 3)"

@@ -365,6 +365,70 @@ french_keyboard() {
     fail "the French keyboard layout was not taken"
 }
 
+# Whether a rectangle of an image holds a focus mark: a run of at least LENGTH pixels of pure
+# black in one row (the marks are solid black lines on the designed light grounds; the
+# controls' own frames and letters are grey or antialiased, or shorter).
+focus_mark_in() {
+    local file=$1 x=$2 y=$3 w=$4 h=$5 length=$6
+    "$IM_CONVERT" "$file" -crop "${w}x${h}+${x}+${y}" +repage -fill white +opaque black -negate \
+        -morphology Erode "rectangle:${length}x1" -format '%[fx:maxima.r > 0.5 ? 1 : 0]' info:
+}
+
+# The settings dialog's controls: where each stands in the client area ("name x y width
+# height") and the shortest line of its focus mark. The radio groups' items are named by the
+# group and the count they stand for (columns5 ... rows9).
+SETTINGS_CONTROLS=(
+    "ok 448 280 73 41 30"
+    "field 160 176 121 21 40"
+    "slider 32 264 337 33 60"
+    "help 64 232 65 25 20"
+)
+for _item in 0 1 2 3 4; do
+    SETTINGS_CONTROLS+=("columns$((5 + _item)) 32 $((48 + 17 * _item)) 120 17 8" "rows$((5 + _item)) 256 $((48 + 17 * _item)) 120 17 8")
+done
+
+# The settings dialog's control that shows the focus mark on a screenshot whose client area
+# starts at X,Y: its name, "none", or "several".
+settings_focus() {
+    local file=$1 ox=$2 oy=$3 control name x y w h length found=none
+    for control in "${SETTINGS_CONTROLS[@]}"; do
+        read -r name x y w h length <<<"$control"
+        if [ "$(focus_mark_in "$file" $((ox + x)) $((oy + y)) "$w" "$h" "$length")" = 1 ]; then
+            [ "$found" = none ] && found=$name || found=several
+        fi
+    done
+    echo "$found"
+}
+
+# A screenshot of the settings dialog (its window id) into a file; prints where its client
+# area starts in it. A scenario that finds its windows otherwise defines its own.
+settings_shot() {
+    shoot "$1" "$2"
+    echo "0 0"
+}
+
+# Waits until the settings dialog shows the focus mark on this control, and on no other.
+wait_settings_focus() {
+    local dialog=$1 control=$2 what=$3 ox oy focus=""
+    for _ in $(seq 300); do
+        read -r ox oy < <(settings_shot "$dialog" "$E2E_DIR/settings-focus.png")
+        focus=$(settings_focus "$E2E_DIR/settings-focus.png" "$ox" "$oy")
+        [ "$focus" = "$control" ] && return 0
+        sleep 0.05
+    done
+    fail "$what (the focus is on: $focus)"
+}
+
+# Sends a key to the settings dialog and waits until the focus has reached this control: the
+# next key goes only once this one has been handled. Keys sent back to back can reach the
+# server together, and a press stamped with the same instant as the release before it is
+# what a key held down sends: the program would take the second of two Tabs for a repeat.
+settings_key() {
+    local dialog=$1 key=$2 control=$3
+    xdotool key "$key"
+    wait_settings_focus "$dialog" "$control" "${4:-after $key, the focus did not reach $control in the settings dialog}"
+}
+
 # Counts the times a window is shown (mapped) from now on: watch_maps starts, maps_seen reads.
 watch_maps() {
     stdbuf -oL xev -id "$1" -event structure -event property >"$E2E_DIR/maps-$1.log" 2>&1 &
