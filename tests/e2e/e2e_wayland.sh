@@ -12,10 +12,12 @@ start_weston 1600x1000
 # The program writes every message it exchanges with the compositor to its log.
 export WAYLAND_DEBUG=client
 # The compositor here draws into a window of a virtual X server on a busy machine, and its
-# frames can come a few hundred milliseconds late. The toolkit takes a window whose frame is
-# 100 ms late for a hidden one, and a window restored from the maximised state while so taken
-# keeps its large picture around it (a fault of the toolkit's Wayland platform in Qt 6.4);
-# the frames are given the time a loaded machine takes.
+# frames can come a few hundred milliseconds late; the toolkit takes a window whose frame is
+# over 100 ms late for a hidden one. On such a machine the settings dialog, maximised and
+# restored, was seen to keep its maximised picture around it (twice in some fifty tries):
+# the size the restore gave it went out without a new window geometry, while its last frame
+# was over 100 ms late.
+# The frames are given the time a loaded machine takes.
 export QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=5000
 start_pivro
 shot=$E2E_DIR/screen.png
