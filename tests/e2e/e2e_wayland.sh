@@ -103,7 +103,19 @@ echo "main window at $mx,$my"
 # program has asked it to, on the press, and only while the button is down: the button is
 # let go once the window has followed the pointer there. Its client area then starts 150
 # pixels left of the pointer and 15 below it, as where it was taken.
-xdotool mousemove --sync $((mx + 150)) $((my - 15)) mousedown 1
+# A press the program has not yet taken for a move (its request is in the protocol log) is
+# let go and made again, rather than dragging a window that will never follow.
+move_asked='xdg_toplevel@[0-9]*\.move('
+for attempt in 1 2 3 4 5; do
+    before=$(log_count "$move_asked")
+    xdotool mousemove --sync $((mx + 150)) $((my - 15)) mousedown 1
+    for _ in $(seq 200); do
+        [ "$(log_count "$move_asked")" -gt "$before" ] && break 2
+        sleep 0.05
+    done
+    xdotool mouseup 1
+    [ "$attempt" = 5 ] && fail "the program never asked to move the main window from its title bar"
+done
 for step in $(seq 600); do
     # Every move is a new motion for the compositor: the window follows from the first one
     # after the program's request.
