@@ -1,6 +1,8 @@
 // What the start-up does before the main window is on the screen: no work or wait it does not
 // need, and the marks the start-up benchmark reads.
+#include "platform/gui/Display.h"
 #include "platform/gui/Exposure.h"
+#include "platform/gui/Sounds.h"
 #include "platform/gui/StartupMarks.h"
 #include "support/ChildProcess.h"
 
@@ -43,6 +45,18 @@ QByteArray MarksPrinted(bool asked) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no output file");
 }
 
+// The shared libraries this process has loaded whose file names contain part.
+QStringList LoadedLibraries(const QString& part) {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly)) return {"/proc/self/maps unreadable"};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && path.contains(part) && !found.contains(path)) found << path;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -51,6 +65,8 @@ private slots:
     void waitForExposureSleeps();
     void waitForExposureEndsOnceExposed();
     void marksArePrintedOnlyWhenAsked();
+    void soundLibrariesLoadWithTheFirstSound();
+    void waylandLibraryLoadsOnlyToTryWayland();
 };
 
 // A window never shown is never exposed: the wait lasts its whole time, asleep. The event
@@ -105,6 +121,39 @@ void TestStartup::marksArePrintedOnlyWhenAsked() {
         QVERIFY2(std::abs(clock - now) < 10'000'000, lines[i].constData());
         previousClock = clock;
     }
+}
+
+// The sound libraries (the event sounds, the sound system, Ogg Vorbis, ...) would add to every
+// start-up; the player thread loads them for the first notice sound, which still plays.
+void TestStartup::soundLibrariesLoadWithTheFirstSound() {
+    QCOMPARE(LoadedLibraries("libcanberra.so"), QStringList());
+    QCOMPARE(LoadedLibraries("libasound.so"), QStringList());
+    PlayNoticeSound(NoticeSound::Information);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadedLibraries("libcanberra.so").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadedLibraries("libasound.so").isEmpty(), 10000);
+}
+
+// Only a start-up that tries a Wayland display needs the Wayland client library; on X11 it
+// would only add to the start-up.
+void TestStartup::waylandLibraryLoadsOnlyToTryWayland() {
+    QCOMPARE(LoadedLibraries("libwayland-client.so"), QStringList());
+    QTemporaryDir runtime;  // no compositor in it
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR"), displayWas = qgetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("WAYLAND_DISPLAY", "wayland-none");
+    const char* const x11[] = {"pivro", "-platform", "xcb"};
+    const char* const wayland[] = {"pivro", "-platform", "wayland"};
+    static_cast<void>(CanOpenDisplay(3, x11));  // whether an X server answers here does not matter
+    const QStringList afterX11 = LoadedLibraries("libwayland-client.so");
+    const bool opened = CanOpenDisplay(3, wayland);
+    const QStringList afterWayland = LoadedLibraries("libwayland-client.so");
+    for (const auto& [name, was] : {std::pair{"XDG_RUNTIME_DIR", runtimeWas}, std::pair{"WAYLAND_DISPLAY", displayWas}}) {
+        if (was.isNull()) qunsetenv(name);
+        else qputenv(name, was);
+    }
+    QCOMPARE(afterX11, QStringList());
+    QVERIFY(!opened);
+    QVERIFY2(!afterWayland.isEmpty(), "trying Wayland did not load its client library");
 }
 
 QTEST_MAIN(TestStartup)

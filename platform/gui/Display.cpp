@@ -1,6 +1,7 @@
 #include "platform/gui/Display.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,17 @@ bool CanOpenX11() {
     return open;
 }
 
+// The Wayland client library is loaded only to try a Wayland display, as the toolkit's Wayland
+// platform would load it: linked with the program, every start-up on X11 would load it too.
+// Without it, the toolkit could not use Wayland either.
 bool CanOpenWayland() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) return false;
-    wl_display_disconnect(display);
-    return true;
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return false;
+    const auto connect = reinterpret_cast<decltype(wl_display_connect)*>(dlsym(library, "wl_display_connect"));
+    const auto disconnect = reinterpret_cast<decltype(wl_display_disconnect)*>(dlsym(library, "wl_display_disconnect"));
+    wl_display* display = connect && disconnect ? connect(nullptr) : nullptr;
+    if (display) disconnect(display);
+    return display != nullptr;
 }
 
 bool CanOpen(std::string_view platform) {

@@ -5,6 +5,7 @@
 #include <canberra.h>
 #include <condition_variable>
 #include <deque>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +20,32 @@ constexpr std::size_t kMaxWaiting = 2;
 // The sound library's own messages (a machine without a sound card gets several lines per
 // sound) would go to standard error: a missing device stays silent, and the beep stands in.
 void QuietSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
+template <typename Function>
+Function* Symbol(void* library, const char* name) {
+    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
+// The event-sound library and the sound system under it, loaded by the player thread when the
+// first sound is asked for rather than with the program: they and the libraries they pull in
+// (Ogg Vorbis, a database, a module loader) would add to every start-up what only a notice
+// needs. Missing, they leave the beep.
+struct SoundLibrary {
+    SoundLibrary()
+        : alsa(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)),
+          canberra(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL)),
+          setErrorHandler(Symbol<decltype(snd_lib_error_set_handler)>(alsa, "snd_lib_error_set_handler")),
+          create(Symbol<decltype(ca_context_create)>(canberra, "ca_context_create")),
+          changeProps(Symbol<decltype(ca_context_change_props)>(canberra, "ca_context_change_props")),
+          play(Symbol<decltype(ca_context_play)>(canberra, "ca_context_play")) {}
+
+    void* alsa;
+    void* canberra;
+    decltype(snd_lib_error_set_handler)* setErrorHandler;
+    decltype(ca_context_create)* create;
+    decltype(ca_context_change_props)* changeProps;
+    decltype(ca_context_play)* play;
+};
 
 // Plays the notices' sounds on a thread of its own, so that no sound device, however slow or
 // stuck, ever holds the user-interface thread.
@@ -44,15 +71,16 @@ private:
     SoundPlayer() { std::thread([this] { Run(); }).detach(); }
 
     void Run() {
-        snd_lib_error_set_handler(QuietSoundLibrary);
+        const SoundLibrary library;
+        if (library.setErrorHandler) library.setErrorHandler(QuietSoundLibrary);
         ca_context* context = nullptr;
-        if (ca_context_create(&context) == CA_SUCCESS)
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Pivro", nullptr);
+        if (library.create && library.changeProps && library.play && library.create(&context) == CA_SUCCESS)
+            library.changeProps(context, CA_PROP_APPLICATION_NAME, "Pivro", nullptr);
         else
             context = nullptr;
         for (;;) {
             const char* event = Next();
-            if (!context || ca_context_play(context, 0, CA_PROP_EVENT_ID, event, nullptr) != CA_SUCCESS) Beep();
+            if (!context || library.play(context, 0, CA_PROP_EVENT_ID, event, nullptr) != CA_SUCCESS) Beep();
         }
     }
 
