@@ -2,6 +2,7 @@
 // need, and the marks the start-up benchmark reads.
 #include "platform/gui/Display.h"
 #include "platform/gui/Exposure.h"
+#include "platform/gui/Fonts.h"
 #include "platform/gui/Sounds.h"
 #include "platform/gui/StartupMarks.h"
 #include "support/ChildProcess.h"
@@ -9,6 +10,7 @@
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -67,6 +69,8 @@ private slots:
     void marksArePrintedOnlyWhenAsked();
     void soundLibrariesLoadWithTheFirstSound();
     void waylandLibraryLoadsOnlyToTryWayland();
+    void fontsAreAskedForByTheFaceDrawn_data();
+    void fontsAreAskedForByTheFaceDrawn();
 };
 
 // A window never shown is never exposed: the wait lasts its whole time, asleep. The event
@@ -154,6 +158,41 @@ void TestStartup::waylandLibraryLoadsOnlyToTryWayland() {
     QCOMPARE(afterX11, QStringList());
     QVERIFY(!opened);
     QVERIFY2(!afterWayland.isEmpty(), "trying Wayland did not load its client library");
+}
+
+// A font asked for by its classic name makes the toolkit look for that face, find none, and
+// rank every installed face against it before it takes the substitute (about 2 ms a face at
+// start-up): the windows' fonts ask for the substitute itself, and draw the same glyphs.
+void TestStartup::fontsAreAskedForByTheFaceDrawn_data() {
+    QTest::addColumn<QString>("classic");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("splash") << "Comic Sans MS" << 19 << "Comic Neue";
+    QTest::newRow("main window") << "MS Sans Serif" << 11 << "Liberation Sans";
+    QTest::newRow("Commencer") << "MS Sans Serif" << 16 << "Liberation Sans";
+    QTest::newRow("settings OK") << "Times New Roman" << 19 << "Liberation Serif";
+}
+
+void TestStartup::fontsAreAskedForByTheFaceDrawn() {
+    QFETCH(QString, classic);
+    QFETCH(int, pixels);
+    QFETCH(QString, face);
+    InstallFontSubstitutions();
+    const QFont font = PixelFont(classic, pixels);
+    QCOMPARE(font.family(), face);
+    QCOMPARE(QFontInfo(font).family(), face);
+    QFont byClassicName(classic);
+    byClassicName.setPixelSize(pixels);
+    QCOMPARE(QFontInfo(byClassicName).family(), face);
+    const auto drawn = [](const QFont& f) {
+        QImage image(300, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(f);
+        p.drawText(image.rect(), Qt::AlignCenter, "Chargement... Réseau Paramètres");
+        return image;
+    };
+    QCOMPARE(drawn(font), drawn(byClassicName));
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,17 +1,39 @@
 #include "platform/gui/Fonts.h"
 
 namespace pivro {
+namespace {
+
+struct FreeFaceFor {
+    const char* classic;
+    const char* free;
+};
+
+// Each classic face and the metric-compatible free face drawn in its place.
+constexpr FreeFaceFor kFreeFaces[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courrier New", "Liberation Mono"},  // the board's spelling
+    {"Times New Roman", "Liberation Serif"},
+    {"Comic Sans MS", "Comic Neue"},
+};
+
+QString FreeFace(const QString& family) {
+    for (const auto& [classic, free] : kFreeFaces)
+        if (family.compare(QLatin1String(classic), Qt::CaseInsensitive) == 0) return free;
+    return family;
+}
+
+} // namespace
 
 void InstallFontSubstitutions() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Courrier New", "Liberation Mono");  // the board's spelling
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+    for (const auto& [classic, free] : kFreeFaces) QFont::insertSubstitution(classic, free);
 }
 
 QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
-    QFont font(family);
+    // The free face is asked for by its own name. Asked for by the classic one, the toolkit
+    // looks for that face, finds none and ranks every installed face against it before it
+    // comes to the substitute: some 2 ms for each face at start-up.
+    QFont font(FreeFace(family));
     font.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
     font.setBold(bold);
     return font;

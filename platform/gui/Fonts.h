@@ -1,5 +1,5 @@
-// The window fonts are named by their classic Windows faces; each is mapped once, at
-// start-up, to a metric-compatible free face so that every machine draws the same.
+// The window fonts are named by their classic Windows faces; each is drawn with a
+// metric-compatible free face so that every machine draws the same.
 #pragma once
 
 #include <QFont>
@@ -7,9 +7,12 @@
 
 namespace pivro {
 
+// Maps the classic names to the free faces for the toolkit, at start-up, for the fonts made
+// by name elsewhere (the board's letters).
 void InstallFontSubstitutions();
 
-// A font by face name and character height in pixels (the em size).
+// A font by face name and character height in pixels (the em size): a classic face's name
+// gives its free face, asked for by its own name.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
 
 // As PixelFont, for text broken into lines by hand to fit the "MS Sans Serif" bitmap face's
