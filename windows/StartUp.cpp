@@ -43,6 +43,8 @@ void RunProgram(const ResourceLookup& words) {
 
     DialogNotices notices;
     std::unique_ptr<MainWindow> main;
+    AwaitFontConfiguration();  // the splash's caption is the first text
+    StartupMark("fonts-read");
     auto* splash = new SplashWindow;
     splash->ShowAndPaint();
     StartupMark("splash-painted");

@@ -3,6 +3,7 @@
 #include "platform/Process.h"
 #include "platform/Streams.h"
 #include "platform/gui/Display.h"
+#include "platform/gui/Fonts.h"
 #include "windows/StartUp.h"
 
 #include "platform/gui/StartupMarks.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
         std::cerr << pivro::kNoDisplayMessage << '\n';
         return 1;
     }
+    pivro::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
     pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");

@@ -1,5 +1,8 @@
 #include "platform/gui/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+#include <future>
+
 namespace pivro {
 namespace {
 
@@ -23,7 +26,24 @@ QString FreeFace(const QString& family) {
     return family;
 }
 
+// The reading under way, if any. A program ended before it waited for it waits for it on the
+// way out (a thread object still running would abort it).
+std::future<void>& FontConfigurationRead() {
+    static std::future<void> read;
+    return read;
+}
+
 } // namespace
+
+void ReadFontConfigurationAhead() {
+    std::future<void>& read = FontConfigurationRead();
+    if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
+}
+
+void AwaitFontConfiguration() {
+    std::future<void>& read = FontConfigurationRead();
+    if (read.valid()) read.get();
+}
 
 void InstallFontSubstitutions() {
     for (const auto& [classic, free] : kFreeFaces) QFont::insertSubstitution(classic, free);

@@ -11,6 +11,14 @@ namespace pivro {
 // by name elsewhere (the board's letters).
 void InstallFontSubstitutions();
 
+// Reading the system's font configuration (its files, and the caches of every installed face)
+// is most of the work of the first text drawn. Started on a thread of its own as the program
+// starts, it is done while the toolkit connects to the display.
+void ReadFontConfigurationAhead();
+// Waits until that reading is done (returns at once if it was never started). Called before
+// the toolkit first measures or draws text, which would otherwise read the configuration again.
+void AwaitFontConfiguration();
+
 // A font by face name and character height in pixels (the em size): a classic face's name
 // gives its free face, asked for by its own name.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
