@@ -3,9 +3,11 @@
 #include "platform/gui/Display.h"
 #include "platform/gui/Exposure.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Pictures.h"
 #include "platform/gui/Sounds.h"
 #include "platform/gui/StartupMarks.h"
 #include "support/ChildProcess.h"
+#include "windows/MainWindow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
@@ -67,6 +69,9 @@ private slots:
     void waitForExposureSleeps();
     void waitForExposureEndsOnceExposed();
     void marksArePrintedOnlyWhenAsked();
+    void picturesLoadOnlyThePluginTheirFormatNeeds_data();
+    void picturesLoadOnlyThePluginTheirFormatNeeds();
+    void picturesDecodedAheadAreTheOnesDecodedNow();
     void soundLibrariesLoadWithTheFirstSound();
     void waylandLibraryLoadsOnlyToTryWayland();
     void fontsAreAskedForByTheFaceDrawn_data();
@@ -125,6 +130,53 @@ void TestStartup::marksArePrintedOnlyWhenAsked() {
         QVERIFY2(std::abs(clock - now) < 10'000'000, lines[i].constData());
         previousClock = clock;
     }
+}
+
+// Left to guess, the toolkit loads every image plugin installed to ask each whether it reads a
+// picture: some 4 ms at start-up for the PNG icon. Each picture is read in a fresh process, so
+// that no plugin an earlier read loaded is counted against it.
+void TestStartup::picturesLoadOnlyThePluginTheirFormatNeeds_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QStringList>("plugins");
+    QTest::newRow("window icon, PNG (read by the toolkit itself)") << ":/images/icon-16.png" << QByteArray("png") << QStringList{};
+    QTest::newRow("arrow, BMP with no suffix") << ":/images/FLECHE" << QByteArray("bmp") << QStringList{};
+    QTest::newRow("banner, JPEG") << QString(MainWindow::kBannerPath) << QByteArray("jpg") << QStringList{"libqjpeg.so"};
+}
+
+void TestStartup::picturesLoadOnlyThePluginTheirFormatNeeds() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QStringList, plugins);
+    QVERIFY2(LoadedLibraries("/imageformats/").isEmpty(), "an image plugin was loaded before the test");
+    QTemporaryDir dir;
+    const QString report = dir.path() + "/plugins";
+    const int code = RunInChild([&] {
+        const QImage image = ReadPicture(path, format.constData());
+        QFile out(report);
+        if (image.isNull() || !out.open(QIODevice::WriteOnly)) return 1;
+        for (const QString& plugin : LoadedLibraries("/imageformats/")) out.write(plugin.section('/', -1).toLocal8Bit() + '\n');
+        return 0;
+    });
+    QCOMPARE(code, 0);
+    QFile in(report);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QStringList loaded = QString::fromLocal8Bit(in.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(loaded, plugins);
+}
+
+// Decoded on another thread while the splash is up, the pictures are those the toolkit reads
+// itself, pixel for pixel; each is handed out once, and any picture asked for again, or never
+// decoded ahead, is read then.
+void TestStartup::picturesDecodedAheadAreTheOnesDecodedNow() {
+    const QString banner = MainWindow::kBannerPath, icon = ":/images/icon-128.png", arrow = ":/images/FLECHE";
+    const QImage bannerNow(banner), iconNow(icon), arrowNow(arrow);
+    QVERIFY(!bannerNow.isNull() && !iconNow.isNull() && !arrowNow.isNull());
+    DecodeAhead({{banner, "jpg"}, {icon, "png"}});
+    QCOMPARE(DecodedPicture(icon, "png"), iconNow);
+    QCOMPARE(DecodedPicture(banner, "jpg"), bannerNow);
+    QCOMPARE(DecodedPicture(banner, "jpg"), bannerNow);
+    QCOMPARE(DecodedPicture(arrow, "bmp"), arrowNow);
 }
 
 // The sound libraries (the event sounds, the sound system, Ogg Vorbis, ...) would add to every

@@ -4,6 +4,7 @@
 #include "base/Version.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Palette.h"
+#include "platform/gui/Pictures.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/Text.h"
@@ -27,7 +28,7 @@ const QColor kRed(255, 0, 0);
 QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoint at) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(QPixmap(resource));
+    label->setPixmap(QPixmap::fromImage(DecodedPicture(resource, "jpg")));
     label->move(at);
     label->resize(label->pixmap().size());
     return label;
@@ -46,8 +47,8 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     setAutoFillBackground(true);
     setPalette(DesignPalette(kRed));
 
-    Banner = Picture(this, "Banner", ":/images/banner.jpg", {0, 0});
-    Illustration = Picture(this, "Illustration", ":/images/illustration.jpg", {0, 96});
+    Banner = Picture(this, "Banner", kBannerPath, {0, 0});
+    Illustration = Picture(this, "Illustration", kIllustrationPath, {0, 96});
     VersionLabel = new QLabel(QString("Version %1 Réseau, par Kerlin'Soft").arg(FromUtf8(std::string(kVersionMajorMinor))), this);
     VersionLabel->setObjectName("VersionLabel");
     VersionLabel->move(8, 364);
@@ -94,9 +95,9 @@ void MainWindow::LoadData(const ResourceLookup& words) {
     data_.SettingsLines = std::make_unique<StringList>();
     if (!LoadWordLists(data_.Lists, words, notices_)) return;  // fatal: the program ends
     StartupMark("lists");
-    data_.ArrowBitmap = QImage(":/images/FLECHE");
+    data_.ArrowBitmap = ReadPicture(":/images/FLECHE", "bmp");
     // Kept in the screen's format: the tile is copied dozens of times at every paint.
-    data_.BackgroundBitmap = QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32);
+    data_.BackgroundBitmap = ReadPicture(":/images/FOND", "bmp").convertToFormat(QImage::Format_RGB32);
 }
 
 void MainWindow::ReleaseData() {

@@ -24,6 +24,10 @@ public:
     MainWindow(const ResourceLookup& words, Notices& notices);
     ~MainWindow() override;
 
+    // Its two pictures (JPEG), which the start-up may have decoded ahead (DecodeAhead).
+    static constexpr const char* kBannerPath = ":/images/banner.jpg";
+    static constexpr const char* kIllustrationPath = ":/images/illustration.jpg";
+
     ProgramData& Data() { return data_; }
     // Makes the windows it opens (settings dialog, game window, help window), hidden, unless
     // they exist: start-up does it after the main window's first frame, so that their fonts

@@ -23,6 +23,10 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     setWindowTitle("Pivro");
     setFixedSize(kClientSize);
     setPalette(DesignPalette(QColor(255, 255, 0)));  // covered by the red panel
+    // No icon: it has no title bar, and task bars and window lists leave splash windows out.
+    // Marked as having one of its own, it is not sent the program's icon either when that is
+    // set while it is up (the pictures at every size, some 100 KB, for the window manager to read).
+    setAttribute(Qt::WA_SetWindowIcon);
     CentreOnScreen(this);
 }
 

@@ -6,12 +6,14 @@
 #include "platform/gui/FocusMarks.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/Pictures.h"
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/Translations.h"
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <memory>
@@ -19,11 +21,22 @@
 namespace pivro {
 
 namespace {
-// The sizes are given, so that no picture is read before the window system asks for it.
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
+
+QString IconPath(int size) { return QString(":/images/icon-%1.png").arg(size); }
+
+// The main window's pictures and the window icon: decoded while the splash waits for the
+// window system and paints, on another thread, so that the main window does not wait for them.
+void DecodeFirstFramePictures() {
+    std::vector<PictureFile> files{{MainWindow::kBannerPath, "jpg"}, {MainWindow::kIllustrationPath, "jpg"}};
+    for (const int size : kIconSizes) files.push_back({IconPath(size), "png"});
+    DecodeAhead(std::move(files));
+}
+
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QString(":/images/icon-%1.png").arg(size), QSize(size, size));
+    for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(DecodedPicture(IconPath(size), "png")));
     return icon;
 }
 
@@ -37,17 +50,25 @@ void RunProgram(const ResourceLookup& words) {
     QApplication::setApplicationName("Pivro");
     QApplication::setApplicationVersion(FromUtf8(std::string(kVersion)));
     QApplication::setOrganizationName("Kerlin'Soft");
-    QApplication::setWindowIcon(WindowIcon());
     QApplication::setDesktopFileName("org.kerlinsoft.Pivro");
     StartupMark("setup");
+    AwaitFontConfiguration();  // the splash's caption is the first text
+    StartupMark("fonts-read");
+    // The toolkit's accessibility bridge connects to the session bus as the first window is
+    // shown; with no session bus, connecting starts a helper process. It connects now, while
+    // none of the program's own threads runs: a process forked while another thread allocates
+    // memory can hang before it runs the helper (under the address sanitizer, for one).
+    QAccessible::isActive();
+    DecodeFirstFramePictures();
 
     DialogNotices notices;
     std::unique_ptr<MainWindow> main;
-    AwaitFontConfiguration();  // the splash's caption is the first text
-    StartupMark("fonts-read");
     auto* splash = new SplashWindow;
     splash->ShowAndPaint();
     StartupMark("splash-painted");
+    // Every window made from now on carries the icon (the splash keeps none of its own), a
+    // fatal notice of the loading included.
+    QApplication::setWindowIcon(WindowIcon());
     {
         // The splash is released whatever happens while the main window is created.
         const auto release = [](SplashWindow* s) { s->close(); s->deleteLater(); };

@@ -20,11 +20,16 @@ want_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 got_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
 [ -n "$want_class" ] && [ "$got_class" = "$want_class" ] || fail "window class \"$got_class\", the menu entry names \"$want_class\""
 # Read whole: grep -q would stop reading early, and xprop's broken pipe fail the pipeline.
+# Every size of the icon, decoded while the splash was up.
 icons=$(xprop -id "$main" _NET_WM_ICON)
-[[ $icons == *"Icon (16 x 16)"* ]] || fail "no 16-pixel window icon"
+for size in 16 24 32 48 64 128; do
+    [[ $icons == *"Icon ($size x $size)"* ]] || fail "no $size-pixel window icon"
+done
 
 click_settings "$main"
 settings=$(wait_window "Paramètres" 536x340)
+icons=$(xprop -id "$settings" _NET_WM_ICON)
+[[ $icons == *"Icon (16 x 16)"* ]] || fail "the settings dialog has no window icon"
 close_window "$settings"
 wait_no_window "Paramètres"
 
