@@ -8,6 +8,7 @@
 #include "platform/gui/StartupMarks.h"
 #include "support/ChildProcess.h"
 #include "windows/MainWindow.h"
+#include "windows/SplashWindow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
@@ -74,6 +75,7 @@ private slots:
     void picturesDecodedAheadAreTheOnesDecodedNow();
     void soundLibrariesLoadWithTheFirstSound();
     void waylandLibraryLoadsOnlyToTryWayland();
+    void splashIsPaintedOnceAsDesigned();
     void fontsAreAskedForByTheFaceDrawn_data();
     void fontsAreAskedForByTheFaceDrawn();
 };
@@ -210,6 +212,40 @@ void TestStartup::waylandLibraryLoadsOnlyToTryWayland() {
     QCOMPARE(afterX11, QStringList());
     QVERIFY(!opened);
     QVERIFY2(!afterWayland.isEmpty(), "trying Wayland did not load its client library");
+}
+
+// The toolkit paints the splash as it is exposed; the start-up does not paint it a second
+// time. The picture: the red panel with its raised bevel, ten rings, shadow over light where
+// they meet.
+void TestStartup::splashIsPaintedOnceAsDesigned() {
+    SplashWindow splash;
+    int paints = 0;
+    struct Counter : QObject {
+        int* n;
+        explicit Counter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++*n;
+            return false;
+        }
+    } counter(&paints);
+    splash.installEventFilter(&counter);
+    splash.ShowAndPaint();
+    QVERIFY(splash.windowHandle()->isExposed());
+    QCOMPARE(paints, 1);
+    const QImage shot = splash.grab().toImage();
+    QCOMPARE(shot.size(), QSize(350, 161));
+    const QColor light(255, 255, 255), shadow(128, 128, 128), red(255, 0, 0);
+    for (int i : {0, 9}) {
+        QCOMPARE(shot.pixelColor(i, i), light);              // top-left corner of ring i
+        QCOMPARE(shot.pixelColor(175, i), light);            // top edge
+        QCOMPARE(shot.pixelColor(i, 80), light);             // left edge
+        QCOMPARE(shot.pixelColor(349 - i, i), shadow);       // top-right corner: the shadow over the light
+        QCOMPARE(shot.pixelColor(i, 160 - i), shadow);       // bottom-left corner
+        QCOMPARE(shot.pixelColor(175, 160 - i), shadow);     // bottom edge
+        QCOMPARE(shot.pixelColor(349 - i, 80), shadow);      // right edge
+    }
+    QCOMPARE(shot.pixelColor(10, 10), red);
+    QCOMPARE(shot.pixelColor(339, 150), red);
 }
 
 // A font asked for by its classic name makes the toolkit look for that face, find none, and

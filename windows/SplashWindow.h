@@ -14,6 +14,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool painted_ = false;
 };
 
 } // namespace pivro
