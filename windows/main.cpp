@@ -16,11 +16,12 @@ int main(int argc, char* argv[]) {
     pivro::IgnoreWriteFailureSignals();
     pivro::StartupMark("main");
     if (const auto status = pivro::AnswerCommandLine(argc, argv, std::cout)) return *status;
+    // The font configuration is read while the display is looked for and the toolkit starts.
+    pivro::ReadFontConfigurationAhead();
     if (!pivro::CanOpenDisplay(argc, argv)) {
         std::cerr << pivro::kNoDisplayMessage << '\n';
         return 1;
     }
-    pivro::ReadFontConfigurationAhead();
     QApplication app(argc, argv);
     pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");
