@@ -12,6 +12,7 @@
 #include "windows/SettingsDialog.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +81,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void laidOutAsDesigned();
+    void fontsLoadedAheadAreTheOnesItsTextUses();
     void creationLoadsTheData();
     void focusIsOnCommencerAtEveryShow();
     void eachGameReadsTheSettingsFileAgain();
@@ -124,6 +126,20 @@ void TestMainWindow::laidOutAsDesigned() {
     const QImage shot = f.grab().toImage();
     QCOMPARE(shot.pixelColor(440, 390), QColor(255, 0, 0));  // the red ground
     QVERIFY(shot.pixelColor(220, 5).red() > 200);            // the banner's red
+}
+
+// The start-up loads these fonts while the splash is being mapped; a font its text is drawn in
+// that is not among them would be loaded again, and one among them that no text uses for nothing.
+void TestMainWindow::fontsLoadedAheadAreTheOnesItsTextUses() {
+    const std::vector<QFont> ahead = MainWindow::Fonts();
+    std::vector<QFont> used;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{main_->VersionLabel, main_->SettingsButton, main_->StartButton}) {
+        QVERIFY2(std::find(ahead.begin(), ahead.end(), control->font()) != ahead.end(),
+                 qPrintable(control->objectName() + " is drawn in " + control->font().toString()));
+        used.push_back(control->font());
+    }
+    for (const QFont& font : ahead)
+        QVERIFY2(std::find(used.begin(), used.end(), font) != used.end(), qPrintable(font.toString() + " is not used"));
 }
 
 void TestMainWindow::creationLoadsTheData() {

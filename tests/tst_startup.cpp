@@ -69,6 +69,8 @@ class TestStartup : public QObject {
 private slots:
     void waitForExposureSleeps();
     void waitForExposureEndsOnceExposed();
+    void waitForExposureRunsItsStepsInTheMeantime();
+    void waitForExposureRunsNoStepOnceExposed();
     void marksArePrintedOnlyWhenAsked();
     void picturesLoadOnlyThePluginTheirFormatNeeds_data();
     void picturesLoadOnlyThePluginTheirFormatNeeds();
@@ -109,6 +111,35 @@ void TestStartup::waitForExposureEndsOnceExposed() {
     QVERIFY(WaitUntilExposed(&window, 5000));
     QVERIFY(window.isExposed());
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("returned after %1 ms").arg(clock.elapsed())));
+}
+
+// A window never exposed: every step runs, once and in order, and the wait still lasts its time.
+void TestStartup::waitForExposureRunsItsStepsInTheMeantime() {
+    QWindow hidden;
+    hidden.resize(350, 161);
+    QStringList ran;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!WaitUntilExposed(&hidden, 200, {[&] { ran << "a"; }, [&] { ran << "b"; }, [&] { ran << "c"; }}));
+    QCOMPARE(ran, QStringList({"a", "b", "c"}));
+    QVERIFY2(clock.elapsed() >= 200, qPrintable(QString("returned after %1 ms").arg(clock.elapsed())));
+}
+
+// Once the window is exposed the wait ends: the steps left are not run. Here the first step
+// shows the window, as a window manager would map it while the step runs; the exposure comes
+// as an event, which the wait takes in before it would run the next step.
+void TestStartup::waitForExposureRunsNoStepOnceExposed() {
+    QWindow window;
+    window.resize(350, 161);
+    QStringList ran;
+    const auto step = [&](const QString& name) {
+        return [&ran, &window, name] {
+            ran << name;
+            window.show();
+        };
+    };
+    QVERIFY(WaitUntilExposed(&window, 5000, {step("a"), step("b"), step("c")}));
+    QCOMPARE(ran, QStringList({"a"}));
 }
 
 void TestStartup::marksArePrintedOnlyWhenAsked() {

@@ -16,6 +16,7 @@
 #include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,6 +25,8 @@ namespace pivro {
 namespace {
 constexpr QSize kClientSize(443, 394);
 const QColor kRed(255, 0, 0);
+
+QFont StartButtonFont() { return PixelFont("MS Sans Serif", 16); }
 
 QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoint at) {
     auto* label = new QLabel(parent);
@@ -60,7 +63,7 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     StartButton = new Button("Commencer", this);
     StartButton->setObjectName("StartButton");
     StartButton->setGeometry(304, 352, 121, 33);
-    StartButton->setFont(PixelFont("MS Sans Serif", 16));
+    StartButton->setFont(StartButtonFont());
     setTabOrder(SettingsButton, StartButton);
     connect(SettingsButton, &QPushButton::clicked, this, &MainWindow::OpenSettings);
     connect(StartButton, &QPushButton::clicked, this, &MainWindow::PlayGame);
@@ -68,6 +71,12 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     CentreOnScreen(this);
     StartupMark("form1-widgets");
     LoadData(words);
+}
+
+std::vector<QFont> MainWindow::Fonts() {
+    // The window's font, which its label and "Paramètres" take, and the larger one of "Commencer".
+    return {DefaultWindowFont().resolve(QApplication::font("QLabel")),
+            StartButtonFont().resolve(QApplication::font("QPushButton"))};
 }
 
 MainWindow::~MainWindow() {

@@ -4,8 +4,10 @@
 
 #include "windows/ProgramData.h"
 
+#include <QFont>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -27,6 +29,9 @@ public:
     // Its two pictures (JPEG), which the start-up may have decoded ahead (DecodeAhead).
     static constexpr const char* kBannerPath = ":/images/banner.jpg";
     static constexpr const char* kIllustrationPath = ":/images/illustration.jpg";
+    // The fonts its text is measured and drawn in, each as its controls hold it (resolved
+    // against the toolkit's fonts), for the start-up to load ahead (LoadFont).
+    static std::vector<QFont> Fonts();
 
     ProgramData& Data() { return data_; }
     // Makes the windows it opens (settings dialog, game window, help window), hidden, unless

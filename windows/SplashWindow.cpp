@@ -30,11 +30,16 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     CentreOnScreen(this);
 }
 
-void SplashWindow::ShowAndPaint() {
+QFont SplashWindow::PaintedCaptionFont() const {
+    return QFont(PixelFont("Comic Sans MS", 19).resolve(font()), this);
+}
+
+void SplashWindow::ShowAndPaint(const std::vector<std::function<void()>>& meanwhile) {
+    StartupMark("splash-made");
     show();
     StartupMark("splash-show");
     // Let the window system map it, then paint it now: no event loop runs during the loading.
-    WaitUntilExposed(windowHandle(), kExposeTimeoutMs);
+    WaitUntilExposed(windowHandle(), kExposeTimeoutMs, meanwhile);
     StartupMark("splash-exposed");
     // The toolkit paints a window as it is exposed; painting it again would only send the
     // same picture to the window system twice.
@@ -59,7 +64,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
         p.fillRect(w - 1 - i, i, 1, h - 2 * i, shadow);
     }
     p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(PixelFont("Comic Sans MS", 19));
+    p.setFont(PaintedCaptionFont());
     p.drawText(all, Qt::AlignCenter, "Chargement...");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Pictures.h"
+#include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/Translations.h"
@@ -34,6 +35,15 @@ void DecodeFirstFramePictures() {
     DecodeAhead(std::move(files));
 }
 
+// The fonts the splash and the main window measure and draw first, loaded while the window
+// manager maps the splash; with none, the splash is on the screen at once and they load as
+// they are needed.
+std::vector<std::function<void()>> FirstFramePreparations(const SplashWindow& splash) {
+    std::vector<std::function<void()>> steps{[&splash] { LoadFont(splash.PaintedCaptionFont()); }, PrepareFrameGuess};
+    for (const QFont& font : MainWindow::Fonts()) steps.emplace_back([font] { LoadFont(font); });
+    return steps;
+}
+
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(DecodedPicture(IconPath(size), "png")));
@@ -59,12 +69,13 @@ void RunProgram(const ResourceLookup& words) {
     // none of the program's own threads runs: a process forked while another thread allocates
     // memory can hang before it runs the helper (under the address sanitizer, for one).
     QAccessible::isActive();
+    StartupMark("accessibility");
     DecodeFirstFramePictures();
 
     DialogNotices notices;
     std::unique_ptr<MainWindow> main;
     auto* splash = new SplashWindow;
-    splash->ShowAndPaint();
+    splash->ShowAndPaint(FirstFramePreparations(*splash));
     StartupMark("splash-painted");
     // Every window made from now on carries the icon (the splash keeps none of its own), a
     // fatal notice of the loading included.

@@ -35,14 +35,21 @@ private:
 
 } // namespace
 
-bool WaitUntilExposed(QWindow* window, int timeoutMs) {
+bool WaitUntilExposed(QWindow* window, int timeoutMs, const std::vector<std::function<void()>>& meanwhile) {
     const QDeadlineTimer deadline(timeoutMs);
     // So that each wait ends at the deadline even if no event comes. Armed again before every
     // wait: a timer may fire a little early, and a wait after it would then never end.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
+    auto step = meanwhile.begin();
     while (!window->isExposed() && !deadline.hasExpired()) {
+        if (step != meanwhile.end()) {
+            QCoreApplication::processEvents();  // what has come in, without waiting
+            if (window->isExposed()) break;
+            (*step++)();
+            continue;
+        }
         wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

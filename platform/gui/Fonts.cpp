@@ -1,5 +1,6 @@
 #include "platform/gui/Fonts.h"
 
+#include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
 #include <future>
 
@@ -72,5 +73,7 @@ QFont PixelFontAtOriginalMeasure(const QString& family, int pixelHeight) {
 }
 
 QFont DefaultWindowFont() { return PixelFont("MS Sans Serif", 11); }
+
+void LoadFont(const QFont& font) { QFontMetrics(font).height(); }
 
 } // namespace pivro

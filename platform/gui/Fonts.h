@@ -31,4 +31,8 @@ QFont PixelFontAtOriginalMeasure(const QString& family, int pixelHeight);
 // "MS Sans Serif", 11 pixels: the windows' default font.
 QFont DefaultWindowFont();
 
+// Loads the face of the font and its measures into the toolkit's cache for this thread, so that
+// the first text measured or drawn in it does not wait for that (a millisecond or two a face).
+void LoadFont(const QFont& font);
+
 } // namespace pivro

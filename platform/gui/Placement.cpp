@@ -1,5 +1,7 @@
 #include "platform/gui/Placement.h"
 
+#include "platform/gui/Fonts.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -36,9 +38,11 @@ bool HasFrame(const QWidget* window) {
 // Before any window has been framed: a thin border and a title bar a little taller than the
 // title's font, as most window managers draw them. A wrong guess is put right once the real
 // frame is known, at the cost of a small move as the first window appears.
+QFont GuessedTitleFont() { return QApplication::font("QMdiSubWindowTitleBar"); }
+
 QMargins GuessedFrame() {
     if (g_frameSeen) return g_lastFrame;
-    return {1, TitleBarHeight(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))), 1, 1};
+    return {1, TitleBarHeight(QFontMetrics(GuessedTitleFont())), 1, 1};
 }
 
 // The screen's available area in the toolkit's pixels. At a fractional scale its size is
@@ -133,6 +137,10 @@ void CentreOnScreen(QWidget* window) {
         window->setProperty(kWatched, true);
         window->installEventFilter(new CentreWhenFramed(window));
     }
+}
+
+void PrepareFrameGuess() {
+    if (!g_frameSeen) LoadFont(GuessedTitleFont());
 }
 
 void CentreOnFirstShowing(QWidget* window) {

@@ -34,6 +34,10 @@ QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area);
 // once the real frame is known the window is put right if that guess was wrong.
 void CentreOnScreen(QWidget* window);
 
+// Loads what that guess measures before any window has been framed (the title bar's font), so
+// that placing the first window framed does not wait for it.
+void PrepareFrameGuess();
+
 // Centres the window, fitted to the screen, the first time it is about to be shown; later
 // showings leave it where and as large as the player left it.
 void CentreOnFirstShowing(QWidget* window);
