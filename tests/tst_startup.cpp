@@ -1,5 +1,7 @@
 // What the start-up does before the main window is on the screen: no work or wait it does not
 // need, and the marks the start-up benchmark reads.
+#include "platform/Streams.h"
+#include "platform/gui/DialogNotices.h"
 #include "platform/gui/Display.h"
 #include "platform/gui/Exposure.h"
 #include "platform/gui/Fonts.h"
@@ -74,12 +76,17 @@ private slots:
     void marksArePrintedOnlyWhenAsked();
     void picturesLoadOnlyThePluginTheirFormatNeeds_data();
     void picturesLoadOnlyThePluginTheirFormatNeeds();
-    void picturesDecodedAheadAreTheOnesDecodedNow();
+    void mainWindowLoadsNoImagePlugin();
     void soundLibrariesLoadWithTheFirstSound();
     void waylandLibraryLoadsOnlyToTryWayland();
     void splashIsPaintedOnceAsDesigned();
     void fontsAreAskedForByTheFaceDrawn_data();
     void fontsAreAskedForByTheFaceDrawn();
+    // Last: they decode JPEG pictures in this process, which loads the JPEG plugin.
+    void barePicturesAreWhatTheirPicturesDecodeTo_data();
+    void barePicturesAreWhatTheirPicturesDecodeTo();
+    void barePictureOfAnotherSizeIsRefused_data();
+    void barePictureOfAnotherSizeIsRefused();
 };
 
 // A window never shown is never exposed: the wait lasts its whole time, asleep. The event
@@ -166,15 +173,15 @@ void TestStartup::marksArePrintedOnlyWhenAsked() {
 }
 
 // Left to guess, the toolkit loads every image plugin installed to ask each whether it reads a
-// picture: some 4 ms at start-up for the PNG icon. Each picture is read in a fresh process, so
-// that no plugin an earlier read loaded is counted against it.
+// picture: some 4 ms for a PNG picture. Each picture is read in a fresh process, so that no
+// plugin an earlier read loaded is counted against it.
 void TestStartup::picturesLoadOnlyThePluginTheirFormatNeeds_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QStringList>("plugins");
-    QTest::newRow("window icon, PNG (read by the toolkit itself)") << ":/images/icon-16.png" << QByteArray("png") << QStringList{};
+    QTest::newRow("icon, PNG (read by the toolkit itself)") << PIVRO_SOURCE "/resources/icons/pivro-16.png" << QByteArray("png") << QStringList{};
     QTest::newRow("arrow, BMP with no suffix") << ":/images/FLECHE" << QByteArray("bmp") << QStringList{};
-    QTest::newRow("banner, JPEG") << QString(MainWindow::kBannerPath) << QByteArray("jpg") << QStringList{"libqjpeg.so"};
+    QTest::newRow("decoration, JPEG") << ":/images/decoration.jpg" << QByteArray("jpg") << QStringList{"libqjpeg.so"};
 }
 
 void TestStartup::picturesLoadOnlyThePluginTheirFormatNeeds() {
@@ -198,18 +205,71 @@ void TestStartup::picturesLoadOnlyThePluginTheirFormatNeeds() {
     QCOMPARE(loaded, plugins);
 }
 
-// Decoded on another thread while the splash is up, the pictures are those the toolkit reads
-// itself, pixel for pixel; each is handed out once, and any picture asked for again, or never
-// decoded ahead, is read then.
-void TestStartup::picturesDecodedAheadAreTheOnesDecodedNow() {
-    const QString banner = MainWindow::kBannerPath, icon = ":/images/icon-128.png", arrow = ":/images/FLECHE";
-    const QImage bannerNow(banner), iconNow(icon), arrowNow(arrow);
-    QVERIFY(!bannerNow.isNull() && !iconNow.isNull() && !arrowNow.isNull());
-    DecodeAhead({{banner, "jpg"}, {icon, "png"}});
-    QCOMPARE(DecodedPicture(icon, "png"), iconNow);
-    QCOMPARE(DecodedPicture(banner, "jpg"), bannerNow);
-    QCOMPARE(DecodedPicture(banner, "jpg"), bannerNow);
-    QCOMPARE(DecodedPicture(arrow, "bmp"), arrowNow);
+// The first frame's pictures are built in as bare pixels, which must be those their JPEG and
+// PNG pictures decode to, pixel for pixel: the player sees the same pictures, with nothing
+// decoded (no image plugin, no picture library) before the main window is up.
+void TestStartup::barePicturesAreWhatTheirPicturesDecodeTo_data() {
+    QTest::addColumn<QString>("bare");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("banner") << QString(MainWindow::kBannerPath) << MainWindow::kBannerSize << int(QImage::Format_RGB32)
+                            << PIVRO_SOURCE "/resources/images/banner.jpg";
+    QTest::newRow("illustration") << QString(MainWindow::kIllustrationPath) << MainWindow::kIllustrationSize
+                                  << int(QImage::Format_RGB32) << PIVRO_SOURCE "/resources/images/illustration.jpg";
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        QTest::addRow("icon, %d pixels", side) << QString(":/images/pivro-%1.bgra").arg(side) << QSize(side, side)
+                                               << int(QImage::Format_ARGB32)
+                                               << QString(PIVRO_SOURCE "/resources/icons/pivro-%1.png").arg(side);
+}
+
+void TestStartup::barePicturesAreWhatTheirPicturesDecodeTo() {
+    QFETCH(QString, bare);
+    QFETCH(QSize, size);
+    QFETCH(int, format);
+    QFETCH(QString, source);
+    const QImage pixels = BarePicture(bare, size, QImage::Format(format));
+    const QImage decoded = QImage(source).convertToFormat(QImage::Format(format));
+    QCOMPARE(pixels.size(), size);
+    QCOMPARE(decoded.size(), size);
+    QCOMPARE(pixels, decoded);
+}
+
+void TestStartup::barePictureOfAnotherSizeIsRefused_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("one row short") << ":/images/pivro-16.bgra" << QSize(16, 15);
+    QTest::newRow("larger") << ":/images/pivro-16.bgra" << QSize(24, 24);
+    QTest::newRow("empty") << ":/images/pivro-16.bgra" << QSize(0, 0);
+    QTest::newRow("no such resource") << ":/images/none.bgra" << QSize(16, 16);
+}
+
+void TestStartup::barePictureOfAnotherSizeIsRefused() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QVERIFY(!BarePicture(":/images/pivro-16.bgra", QSize(16, 16), QImage::Format_ARGB32).isNull());
+    QVERIFY(BarePicture(path, size, QImage::Format_ARGB32).isNull());
+}
+
+// The main window, made as the start-up makes it, loads no image plugin: its pictures need
+// no decoding. (The game window's picture, made after the first frame, loads the JPEG one.)
+void TestStartup::mainWindowLoadsNoImagePlugin() {
+    QVERIFY2(LoadedLibraries("/imageformats/").isEmpty(), "an image plugin was loaded before the test");
+    QTemporaryDir dir;
+    const QString report = dir.path() + "/plugins";
+    const int code = RunInChild([&] {
+        const QtResourceLookup words(":/words/");
+        DialogNotices notices;
+        const MainWindow window(words, notices);
+        QFile out(report);
+        if (notices.TerminationRequested() || !out.open(QIODevice::WriteOnly)) return 1;
+        out.write(LoadedLibraries("/imageformats/").join('\n').toLocal8Bit());
+        return 0;
+    });
+    QCOMPARE(code, 0);
+    QFile in(report);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), QByteArray());
 }
 
 // The sound libraries (the event sounds, the sound system, Ogg Vorbis, ...) would add to every

@@ -3,6 +3,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Palette.h"
+#include "platform/gui/Pictures.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/Transient.h"
@@ -105,7 +106,7 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     connect(OkButton, &QPushButton::clicked, this, &GameWindow::JudgeProposal);
     Decoration = new QLabel(this);
     Decoration->setObjectName("Decoration");
-    Decoration->setPixmap(QPixmap(":/images/decoration.jpg"));
+    Decoration->setPixmap(QPixmap::fromImage(ReadPicture(":/images/decoration.jpg", "jpg")));
     Decoration->setGeometry(536, 544, 187, 90);
     HorzScrollBar = new QScrollBar(Qt::Horizontal, this);
     VertScrollBar = new QScrollBar(Qt::Vertical, this);

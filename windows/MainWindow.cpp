@@ -28,12 +28,11 @@ const QColor kRed(255, 0, 0);
 
 QFont StartButtonFont() { return PixelFont("MS Sans Serif", 16); }
 
-QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoint at) {
+QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QSize size, QPoint at) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(QPixmap::fromImage(DecodedPicture(resource, "jpg")));
-    label->move(at);
-    label->resize(label->pixmap().size());
+    label->setPixmap(QPixmap::fromImage(BarePicture(resource, size, QImage::Format_RGB32)));
+    label->setGeometry(QRect(at, size));
     return label;
 }
 } // namespace
@@ -50,8 +49,8 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     setAutoFillBackground(true);
     setPalette(DesignPalette(kRed));
 
-    Banner = Picture(this, "Banner", kBannerPath, {0, 0});
-    Illustration = Picture(this, "Illustration", kIllustrationPath, {0, 96});
+    Banner = Picture(this, "Banner", kBannerPath, kBannerSize, {0, 0});
+    Illustration = Picture(this, "Illustration", kIllustrationPath, kIllustrationSize, {0, 96});
     VersionLabel = new QLabel(QString("Version %1 Réseau, par Kerlin'Soft").arg(FromUtf8(std::string(kVersionMajorMinor))), this);
     VersionLabel->setObjectName("VersionLabel");
     VersionLabel->move(8, 364);

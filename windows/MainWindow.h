@@ -26,9 +26,12 @@ public:
     MainWindow(const ResourceLookup& words, Notices& notices);
     ~MainWindow() override;
 
-    // Its two pictures (JPEG), which the start-up may have decoded ahead (DecodeAhead).
-    static constexpr const char* kBannerPath = ":/images/banner.jpg";
-    static constexpr const char* kIllustrationPath = ":/images/illustration.jpg";
+    // Its two pictures, as bare pixels (BarePicture): the ones banner.jpg and illustration.jpg
+    // decode to, with nothing to decode before the first frame.
+    static constexpr const char* kBannerPath = ":/images/banner.bgra";
+    static constexpr QSize kBannerSize{445, 100};
+    static constexpr const char* kIllustrationPath = ":/images/illustration.bgra";
+    static constexpr QSize kIllustrationSize{444, 250};
     // The fonts its text is measured and drawn in, each as its controls hold it (resolved
     // against the toolkit's fonts), for the start-up to load ahead (LoadFont).
     static std::vector<QFont> Fonts();

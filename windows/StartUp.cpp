@@ -25,16 +25,6 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
 
-QString IconPath(int size) { return QString(":/images/icon-%1.png").arg(size); }
-
-// The main window's pictures and the window icon: decoded while the splash waits for the
-// window system and paints, on another thread, so that the main window does not wait for them.
-void DecodeFirstFramePictures() {
-    std::vector<PictureFile> files{{MainWindow::kBannerPath, "jpg"}, {MainWindow::kIllustrationPath, "jpg"}};
-    for (const int size : kIconSizes) files.push_back({IconPath(size), "png"});
-    DecodeAhead(std::move(files));
-}
-
 // The fonts the splash and the main window measure and draw first, loaded while the window
 // manager maps the splash; with none, the splash is on the screen at once and they load as
 // they are needed.
@@ -44,9 +34,14 @@ std::vector<std::function<void()>> FirstFramePreparations(const SplashWindow& sp
     return steps;
 }
 
+// The icon's pictures at the sizes title bars and task bars use, as bare pixels: the ones its
+// PNG pictures (resources/icons) decode to.
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(DecodedPicture(IconPath(size), "png")));
+    for (const int size : kIconSizes) {
+        const QImage picture = BarePicture(QString(":/images/pivro-%1.bgra").arg(size), QSize(size, size), QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }
 
@@ -70,7 +65,6 @@ void RunProgram(const ResourceLookup& words) {
     // memory can hang before it runs the helper (under the address sanitizer, for one).
     QAccessible::isActive();
     StartupMark("accessibility");
-    DecodeFirstFramePictures();
 
     DialogNotices notices;
     std::unique_ptr<MainWindow> main;

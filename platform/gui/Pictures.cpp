@@ -1,27 +1,10 @@
 #include "platform/gui/Pictures.h"
 
 #include <QImageReader>
-#include <future>
-#include <map>
-#include <mutex>
+#include <QResource>
+#include <bit>
 
 namespace pivro {
-namespace {
-
-using Decoded = std::map<QString, QImage>;
-
-struct Ahead {
-    std::mutex mutex;
-    std::future<Decoded> pending;
-    Decoded ready;
-};
-
-Ahead& TheAhead() {
-    static Ahead ahead;
-    return ahead;
-}
-
-} // namespace
 
 QImage ReadPicture(const QString& path, const char* format) {
     QImageReader reader(path, format);
@@ -29,30 +12,27 @@ QImage ReadPicture(const QString& path, const char* format) {
     return reader.read();
 }
 
-void DecodeAhead(std::vector<PictureFile> files) {
-    Ahead& ahead = TheAhead();
-    const std::lock_guard lock(ahead.mutex);
-    ahead.ready.clear();
-    ahead.pending = std::async(std::launch::async, [files = std::move(files)] {
-        Decoded decoded;
-        for (const PictureFile& file : files) decoded[file.path] = ReadPicture(file.path, file.format);
-        return decoded;
-    });
-}
-
-QImage DecodedPicture(const QString& path, const char* format) {
-    Ahead& ahead = TheAhead();
-    {
-        const std::lock_guard lock(ahead.mutex);
-        if (ahead.pending.valid()) ahead.ready.merge(ahead.pending.get());
-        const auto found = ahead.ready.find(path);
-        if (found != ahead.ready.end()) {
-            QImage image = std::move(found->second);
-            ahead.ready.erase(found);
-            return image;
-        }
+QImage BarePicture(const QString& path, QSize size, QImage::Format format) {
+    const QResource resource(path);
+    if (!resource.isValid() || size.isEmpty()) return {};
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    const int stride = size.width() * 4;
+    QByteArray unpacked;  // a compressed resource's pixels, unpacked
+    const uchar* pixels = resource.data();
+    qint64 stored = resource.size();
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        unpacked = resource.uncompressedData();
+        pixels = reinterpret_cast<const uchar*>(unpacked.constData());
+        stored = unpacked.size();
     }
-    return ReadPicture(path, format);
+    if (stored != bytes) return {};
+    if constexpr (std::endian::native == std::endian::big) {
+        // Read as red, green, blue, alpha, then red and blue swapped back.
+        return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGBA8888).rgbSwapped().convertToFormat(format);
+    }
+    const QImage inPlace(pixels, size.width(), size.height(), stride, format);
+    // The program's own copy lasts as long as the program; an unpacked one does not.
+    return unpacked.isNull() ? inPlace : inPlace.copy();
 }
 
 } // namespace pivro
