@@ -13,26 +13,20 @@ QImage ReadPicture(const QString& path, const char* format) {
 }
 
 QImage BarePicture(const QString& path, QSize size, QImage::Format format) {
+    // Stored uncompressed (windows/CMakeLists.txt), the pixels are in the program itself, and
+    // last as long as it does.
     const QResource resource(path);
-    if (!resource.isValid() || size.isEmpty()) return {};
-    const qint64 bytes = qint64(size.width()) * size.height() * 4;
     const int stride = size.width() * 4;
-    QByteArray unpacked;  // a compressed resource's pixels, unpacked
-    const uchar* pixels = resource.data();
-    qint64 stored = resource.size();
-    if (resource.compressionAlgorithm() != QResource::NoCompression) {
-        unpacked = resource.uncompressedData();
-        pixels = reinterpret_cast<const uchar*>(unpacked.constData());
-        stored = unpacked.size();
-    }
-    if (stored != bytes) return {};
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || size.isEmpty() ||
+        resource.size() != qint64(stride) * size.height())
+        return {};
     if constexpr (std::endian::native == std::endian::big) {
         // Read as red, green, blue, alpha, then red and blue swapped back.
-        return QImage(pixels, size.width(), size.height(), stride, QImage::Format_RGBA8888).rgbSwapped().convertToFormat(format);
+        return QImage(resource.data(), size.width(), size.height(), stride, QImage::Format_RGBA8888)
+            .rgbSwapped()
+            .convertToFormat(format);
     }
-    const QImage inPlace(pixels, size.width(), size.height(), stride, format);
-    // The program's own copy lasts as long as the program; an unpacked one does not.
-    return unpacked.isNull() ? inPlace : inPlace.copy();
+    return QImage(resource.data(), size.width(), size.height(), stride, format);
 }
 
 } // namespace pivro

@@ -19,7 +19,7 @@ QImage ReadPicture(const QString& path, const char* format);
 // little-endian machine that is the toolkit's own layout, and the image reads the program's
 // copy of the pixels in place, with nothing to convert either. format is
 // QImage::Format_ARGB32, or Format_RGB32 for an opaque picture (every alpha 255). A null image
-// if the resource is missing or does not hold a picture of that size.
+// if the resource is missing, compressed, or does not hold a picture of that size.
 QImage BarePicture(const QString& path, QSize size, QImage::Format format);
 
 } // namespace pivro
