@@ -73,6 +73,14 @@ start_xvfb() {
 start_weston() {
     local size=${1:-1600x1000}
     start_xvfb "$((${size%x*} + 16))x$((${size#*x} + 16))"
+    # weston's X backend takes the pointer's place from the X server only as the pointer
+    # enters its window, and moves it by each motion's difference from the last place it
+    # saw. Left where the server starts it, in the middle of the screen, the pointer would
+    # be under the window as it maps and never enter it: weston would keep its own pointer in
+    # its top-left corner while the X pointer moved about, and no click would ever reach a
+    # window. The pointer waits in the margin of the screen that the window leaves uncovered,
+    # so that the scenario's first move enters the window.
+    xdotool mousemove --sync "$((${size%x*} + 8))" "$((${size#*x} + 8))"
     export XDG_RUNTIME_DIR="$E2E_DIR/run"
     mkdir -p "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
