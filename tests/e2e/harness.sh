@@ -104,9 +104,10 @@ INI
     export WAYLAND_DISPLAY=pivro-wayland
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start"
-    # The desktop shell paints the ground once it runs.
+    # The desktop shell paints the ground once it runs; looked for away from (100, 100), where
+    # weston draws its pointer until the X pointer first enters its window.
     for _ in $(seq 200); do
-        [ "$(screen_pixel 100 100)" = "32,64,96" ] && return 0
+        [ "$(screen_pixel 400 400)" = "32,64,96" ] && return 0
         sleep 0.05
     done
     fail "weston's desktop shell never showed"
