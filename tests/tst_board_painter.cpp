@@ -334,9 +334,15 @@ namespace {
 
 struct PictureInputs {
     Board b;
+    double scale = 1;
     QSize pixels{800, 600};
-    int scale = 1;
     QColor letters = Qt::black;
+
+    // The client area of 800 × 600 at this screen scale.
+    void AtScale(double ratio) {
+        scale = ratio;
+        pixels = QSize(static_cast<int>(std::lround(800 * ratio)), static_cast<int>(std::lround(600 * ratio)));
+    }
 
     void Apply(Change change) {
         switch (change) {
@@ -348,8 +354,8 @@ struct PictureInputs {
         case Change::ArrowRow: b.state.CurrentRow = 3; break;
         case Change::Columns: b.params.WordLength = 7; break;
         case Change::Rows: b.params.RowCount = 5; break;
-        case Change::Size: pixels = {801, 600}; break;
-        case Change::Scale: pixels = {1600, 1200}; scale = 2; break;
+        case Change::Size: pixels.rwidth() += 1; break;
+        case Change::Scale: AtScale(scale == 2 ? 1.5 : 2); break;
         case Change::LetterColour: letters = QColor(0x20, 0x20, 0x20); break;
         case Change::Background: b.tile = b.tile.mirrored(true, false); break;
         case Change::Arrow: b.arrow = b.arrow.mirrored(true, false); break;
@@ -369,28 +375,39 @@ struct PictureInputs {
 } // namespace
 
 void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges_data() {
+    QTest::addColumn<double>("scale");
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("nothing (a plain repaint)") << Change::Nothing << false;
-    QTest::newRow("score and question number (not on the board)") << Change::Score << false;
-    QTest::newRow("question count and difficulty") << Change::QuestionCount << false;
-    QTest::newRow("a letter") << Change::Letter << true;
-    QTest::newRow("a mark") << Change::Mark << true;
-    QTest::newRow("the arrow's row") << Change::ArrowRow << true;
-    QTest::newRow("columns") << Change::Columns << true;
-    QTest::newRow("rows") << Change::Rows << true;
-    QTest::newRow("client size") << Change::Size << true;
-    QTest::newRow("screen scale") << Change::Scale << true;
-    QTest::newRow("letter colour") << Change::LetterColour << true;
-    QTest::newRow("background tile") << Change::Background << true;
-    QTest::newRow("arrow bitmap") << Change::Arrow << true;
-    QTest::newRow("arrow of other proportions") << Change::ArrowProportions << true;
+    QTest::newRow("nothing (a plain repaint)") << 1.0 << Change::Nothing << false;
+    QTest::newRow("score and question number (not on the board)") << 1.0 << Change::Score << false;
+    QTest::newRow("question count and difficulty") << 1.0 << Change::QuestionCount << false;
+    QTest::newRow("a letter") << 1.0 << Change::Letter << true;
+    QTest::newRow("a mark") << 1.0 << Change::Mark << true;
+    QTest::newRow("the arrow's row") << 1.0 << Change::ArrowRow << true;
+    QTest::newRow("columns") << 1.0 << Change::Columns << true;
+    QTest::newRow("rows") << 1.0 << Change::Rows << true;
+    QTest::newRow("client size") << 1.0 << Change::Size << true;
+    QTest::newRow("screen scale") << 1.0 << Change::Scale << true;
+    QTest::newRow("letter colour") << 1.0 << Change::LetterColour << true;
+    QTest::newRow("background tile") << 1.0 << Change::Background << true;
+    QTest::newRow("arrow bitmap") << 1.0 << Change::Arrow << true;
+    QTest::newRow("arrow of other proportions") << 1.0 << Change::ArrowProportions << true;
+    // The picture drawn again into itself on a scaled screen: the scale it was shown at last
+    // must not scale what is drawn next.
+    QTest::newRow("nothing, at 1.25") << 1.25 << Change::Nothing << false;
+    QTest::newRow("a letter, at 1.25") << 1.25 << Change::Letter << true;
+    QTest::newRow("a mark, at 1.5") << 1.5 << Change::Mark << true;
+    QTest::newRow("the arrow's row, at 1.5") << 1.5 << Change::ArrowRow << true;
+    QTest::newRow("a letter, at 2") << 2.0 << Change::Letter << true;
+    QTest::newRow("screen scale, from 1.25") << 1.25 << Change::Scale << true;
 }
 
 void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges() {
+    QFETCH(double, scale);
     QFETCH(Change, change);
     QFETCH(bool, drawn);
     PictureInputs in;
+    in.AtScale(scale);
     in.b.state.CellMarks[0][0] = mkWellPlaced;
     in.b.state.CellLetters[0][0] = 'T';
     BoardPicture picture;
@@ -400,7 +417,7 @@ void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges() {
     const QImage& kept = in.Update(picture);
     QCOMPARE(picture.Renders(), drawn ? 2 : 1);
     QCOMPARE(kept.size(), in.pixels);
-    QCOMPARE(kept.devicePixelRatio(), double(in.scale));
+    QCOMPARE(kept.devicePixelRatio(), in.scale);
     if (kept != in.Fresh()) {
         Save(kept, "kept-actual");
         QFAIL("the kept picture differs from a fresh drawing of the same inputs");

@@ -1,14 +1,17 @@
 // The game window on a screen of fractional device pixel ratio (QT_SCALE_FACTOR, given by the
 // test's registration): the board is shown at the screen's resolution, every grid line as
-// wide as the others, pixel for pixel as the board picture was drawn.
+// wide as the others, pixel for pixel as the board picture was drawn, before and after a
+// proposal.
 #include "game/headless/RecordingNotices.h"
 #include "platform/gui/Fonts.h"
 #include "support/GridRuns.h"
 #include "support/TestLists.h"
 #include "windows/board/BoardGeometry.h"
+#include "windows/board/BoardPainter.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
 
+#include <QLineEdit>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -54,6 +57,21 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
     const QRect band(0, qRound(g.T * ratio), pixels.width(), qRound((g.B - g.T) * ratio));
     const QImage board = form.BoardImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown.copy(band) == board.copy(band));
+
+    // A proposal: the kept picture is drawn again, letters, marks and tiles where a fresh
+    // drawing of the same state puts them, and shown as drawn.
+    form.ProposalField->setText("BALLON");
+    QTest::keyClick(form.ProposalField, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(form.State().CurrentRow, 1);
+    QImage fresh(pixels, QImage::Format_RGB32);
+    PaintBoard(fresh, form.Parameters(), form.State(), {data.ArrowBitmap, data.BackgroundBitmap},
+               form.palette().color(QPalette::WindowText), ratio);
+    const QImage afterProposal = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (afterProposal.copy(band) != fresh.copy(band)) {
+        afterProposal.save(QDir(QDir::tempPath()).filePath("pivro-scaled-after-proposal.png"));
+        QFAIL("after a proposal, the board shown differs from a fresh drawing of the same state");
+    }
 }
 
 QTEST_MAIN(TestFractionalScale)
