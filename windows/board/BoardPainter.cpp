@@ -140,16 +140,6 @@ void PaintCells(QImage& image, const GameParameters& params, const GameState& st
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                 QColor letterColour, double scale) {
     scale = std::max(scale, 1.0);
-    // Everything is drawn in device pixels. An image that already carries a device pixel
-    // ratio (the kept picture, from its last drawing) would have the painter scale the
-    // letters' and tiles' coordinates by it a second time, while the raster primitives write
-    // pixels where they are told: the ratio is set aside while painting.
-    struct RatioSetAside {
-        QImage& image;
-        const qreal ratio = image.devicePixelRatio();
-        explicit RatioSetAside(QImage& i) : image(i) { image.setDevicePixelRatio(1); }
-        ~RatioSetAside() { image.setDevicePixelRatio(ratio); }
-    } setAside(image);
     const int W = static_cast<int>(std::lround(image.width() / scale)), H = static_cast<int>(std::lround(image.height() / scale));
     const BoardGeometry g = ComputeBoardGeometry(W, H, params.WordLength, params.RowCount, state.CurrentRow,
                                                  bitmaps.arrow.width(), bitmaps.arrow.height(),
@@ -170,6 +160,10 @@ const QImage& BoardPicture::Update(const GameParameters& params, const GameState
                   pixels, scale, letterColour.rgba(), bitmaps.arrow.cacheKey(), bitmaps.background.cacheKey()};
     if (drawn_ == inputs) return image_;
     if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
+    // Drawn in device pixels: the ratio it was last shown at would have the painter scale the
+    // letters' and tiles' places a second time, while the squares and discs, written pixel by
+    // pixel, stay put.
+    image_.setDevicePixelRatio(1);
     if (bitmaps.arrow.isNull() || bitmaps.background.isNull()) image_.fill(Qt::white);
     else PaintBoard(image_, params, state, bitmaps, letterColour, scale);
     image_.setDevicePixelRatio(scale);

@@ -29,7 +29,7 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 // ratio each design pixel of the tiles and the grid is a block of scale × scale device
 // pixels; at any ratio every line of the grid has one width and every cell one size, and
 // letters, discs and the arrow are drawn at full resolution. letterColour is the design's
-// window-text colour.
+// window-text colour. The image's own device pixel ratio must be 1: the painter would scale by it.
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                 QColor letterColour = Qt::black, double scale = 1);
 
