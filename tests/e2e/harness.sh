@@ -64,6 +64,15 @@ start_xvfb() {
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$E2E_DIR/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    # The first key the server gets from xdotool's keyboard (the XTEST device) makes that
+    # device the source of the core keyboard, and the server tells every client that the
+    # keyboard map has changed. openbox answers by releasing and grabbing again every key
+    # binding it has; a key that comes in between misses the binding. When the first key of a
+    # scenario was its first Alt+F4, on a busy machine the program got it as a plain F4 press
+    # and the window stayed open. One key sent now, before any window manager runs, makes the
+    # switch while nobody is there to see it; xdotool's last command waits for the server's
+    # answer, which comes after the key has been taken.
+    xdotool key Shift_L getmouselocation >/dev/null
 }
 
 # A Wayland compositor (weston, its desktop shell) shown in a window of the X server, which
