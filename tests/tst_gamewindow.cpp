@@ -18,7 +18,9 @@
 #include <QScopeGuard>
 #include <QStyleOptionFrame>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace pivro;
 
@@ -313,33 +315,49 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
     option.initFrom(&field);
     option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
     const int room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() - 2 * 2;
-    QStringList cut;
-    int words = 0, widestWidth = 0;
-    QString widest;
+
+    // Every word is measured in the field's font: how far it reaches, by its advance (what
+    // the field scrolls by) or by its ink, whichever is further. Drawing each of the 170,000
+    // words in the field takes minutes under the sanitizers; a word can only be cut if it
+    // reaches far, so the field draws the 3,000 that reach furthest, and one in 25 of the
+    // others, so that a field that draws otherwise than its font measures still shows.
+    struct Measured {
+        QString word;
+        int reach;
+    };
+    std::vector<Measured> measured;
+    const QFontMetrics metrics(field.font());
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
         for (const WordList* list : {lists.Expert[n].get(), lists.Easy[n].get()}) {
-            for (int i = 0; i < list->Count(); ++i, ++words) {
+            for (int i = 0; i < list->Count(); ++i) {
                 const std::string_view entry = (*list)[i];
                 const QString word = QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
-                field.setText(word);
-                field.setCursorPosition(0);
-                const QImage atStart = Picture(field);
-                field.end(false);
-                wide.setText(word);
-                wide.setCursorPosition(0);
-                const bool whole = Picture(field) == atStart && Ink(atStart) - emptyField == Ink(Picture(wide)) - emptyWide;
-                if (!whole && cut.size() < 20) cut << word;
-                const int width = field.fontMetrics().horizontalAdvance(word);
-                if (width > widestWidth) {
-                    widestWidth = width;
-                    widest = word;
-                }
+                const int reach = std::max(metrics.horizontalAdvance(word), metrics.boundingRect(word).right() + 1);
+                measured.push_back({word, reach});
             }
         }
     }
-    qInfo("%d words; the widest, %s, %d pixels in a room of %d", words, qPrintable(widest), widestWidth, room);
+    std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) { return a.reach > b.reach; });
+    constexpr std::size_t kFurthest = 3000, kSampleEvery = 25;
+    QStringList cut;
+    int drawn = 0;
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        if (i >= kFurthest && i % kSampleEvery != 0) continue;
+        const QString& word = measured[i].word;
+        field.setText(word);
+        field.setCursorPosition(0);
+        const QImage atStart = Picture(field);
+        field.end(false);
+        wide.setText(word);
+        wide.setCursorPosition(0);
+        const bool whole = Picture(field) == atStart && Ink(atStart) - emptyField == Ink(Picture(wide)) - emptyWide;
+        if (!whole && cut.size() < 20) cut << word;
+        ++drawn;
+    }
+    qInfo("%zu words measured, %d drawn; the furthest, %s, reaches %d pixels in a room of %d", measured.size(), drawn,
+          qPrintable(measured.front().word), measured.front().reach, room);
     QVERIFY2(cut.isEmpty(), qPrintable("not whole in the field: " + cut.join(", ")));
-    QVERIFY(words > 150000);
+    QVERIFY(measured.size() > 150000);
 }
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {
