@@ -247,17 +247,8 @@ wait_exit() {
         if ! kill -0 "$APP_PID" 2>/dev/null; then
             wait "$APP_PID" && status=0 || status=$?
             APP_PID=""
-            [ "$status" -eq 0 ] && return 0
-            # Under the sanitizers, LeakSanitizer's own tracer sometimes crashes at exit while
-            # the program's threads wind down: no leak report, just the runtime's fatal error.
-            # That is the sanitizer failing, not the program; a real leak report still fails.
-            if grep -q "^Tracer caught signal" "$E2E_DIR/pivro.log" &&
-               grep -q "LeakSanitizer has encountered a fatal error" "$E2E_DIR/pivro.log" &&
-               ! grep -q "detected memory leaks" "$E2E_DIR/pivro.log"; then
-                echo "note: LeakSanitizer's tracer crashed at exit; the program itself ended normally"
-                return 0
-            fi
-            fail "pivro exited with $status"
+            [ "$status" -eq 0 ] || fail "pivro exited with $status"
+            return 0
         fi
         sleep 0.05
     done
