@@ -136,7 +136,9 @@ class TestGameModel : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void seededGamesMatchTheModel_data();
     void seededGamesMatchTheModel();
+    void anyOrderOfCallsStaysInTheBoard_data();
     void anyOrderOfCallsStaysInTheBoard();
 
 private:
@@ -151,12 +153,28 @@ void TestGameModel::initTestCase() {
         for (int i = 0; i < lists_.Expert[n]->Count(); ++i) dictionaries_[static_cast<std::size_t>(n)].insert(std::string((*lists_.Expert[n])[i]));
 }
 
+// The seeds in ranges, one data row each: tests/CMakeLists.txt runs each row as a test of its
+// own, so that the ranges share the cores (keep its list of rows in step with these).
+static void AddSeedRanges(std::uint64_t seeds, std::uint64_t ranges) {
+    QTest::addColumn<quint64>("first");
+    QTest::addColumn<quint64>("last");
+    for (std::uint64_t r = 0; r < ranges; ++r) {
+        const std::uint64_t first = r * seeds / ranges + 1, last = (r + 1) * seeds / ranges;
+        QTest::addRow("seeds %llu to %llu", static_cast<unsigned long long>(first), static_cast<unsigned long long>(last))
+            << quint64{first} << quint64{last};
+    }
+}
+
+void TestGameModel::seededGamesMatchTheModel_data() { AddSeedRanges(10000, 4); }
+
 void TestGameModel::seededGamesMatchTheModel() {
-    constexpr int kGames = 10000;
+    QFETCH(quint64, first);
+    QFETCH(quint64, last);
+    const int games = static_cast<int>(last - first + 1);
     const int questionCounts[] = {-1, 0, 1, 2, 3};
     const int difficulties[] = {-10, 0, 30, 50, 100, 120};
     int proposals = 0, wins = 0;
-    for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
         std::mt19937_64 driver(seed * 7919);
         auto pick = [&](int n) { return static_cast<int>(driver() % static_cast<std::uint64_t>(n)); };
         GameParameters p{5 + pick(5), 5 + pick(5), questionCounts[pick(5)], difficulties[pick(6)]};
@@ -196,18 +214,22 @@ void TestGameModel::seededGamesMatchTheModel() {
         }
         QVERIFY2(diff.empty(), qPrintable(QString("seed %1: %2").arg(seed).arg(QString::fromStdString(diff))));
     }
-    qInfo("%d games, %d proposals, %d wins", kGames, proposals, wins);
-    QVERIFY(wins > kGames / 2);
+    qInfo("%d games, %d proposals, %d wins", games, proposals, wins);
+    QVERIFY(wins > games / 2);
 }
 
 // Any driver may call the three operations in any order, before a game, during one and
 // after its end: every cell of the tables, played or not, still matches the model (a write
 // past the last row lands in the next column or in the marks, and shows here).
+void TestGameModel::anyOrderOfCallsStaysInTheBoard_data() { AddSeedRanges(2000, 2); }
+
 void TestGameModel::anyOrderOfCallsStaysInTheBoard() {
-    constexpr int kSequences = 2000;
+    QFETCH(quint64, first);
+    QFETCH(quint64, last);
+    const int sequences = static_cast<int>(last - first + 1);
     const int questionCounts[] = {-1, 0, 1, 2};
     int proposals = 0, outside = 0;
-    for (std::uint64_t seed = 1; seed <= kSequences; ++seed) {
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
         std::mt19937_64 driver(seed * 104729);
         auto pick = [&](int n) { return static_cast<int>(driver() % static_cast<std::uint64_t>(n)); };
         GameParameters p{5 + pick(5), 5 + pick(5), questionCounts[pick(4)], 50};
@@ -246,7 +268,7 @@ void TestGameModel::anyOrderOfCallsStaysInTheBoard() {
         }
         QVERIFY2(diff.empty(), qPrintable(QString("seed %1: %2").arg(seed).arg(QString::fromStdString(diff))));
     }
-    qInfo("%d sequences, %d proposals, %d of them outside a question", kSequences, proposals, outside);
+    qInfo("%d sequences, %d proposals, %d of them outside a question", sequences, proposals, outside);
     QVERIFY(outside > proposals / 4);
 }
 
