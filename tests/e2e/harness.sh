@@ -397,15 +397,25 @@ for _item in 0 1 2 3 4; do
 done
 
 # The settings dialog's control that shows the focus mark on a screenshot whose client area
-# starts at X,Y: its name, "none", or "several".
+# starts at X,Y: its name, "none", or "several". Every control's rectangle is looked at by one
+# run of the converter, as focus_mark_in does for one (a run per control would cost a busy
+# machine seconds for each look).
 settings_focus() {
-    local file=$1 ox=$2 oy=$3 control name x y w h length found=none
+    local file=$1 ox=$2 oy=$3 control name x y w h length names=() cuts=() marks found=none i=0
     for control in "${SETTINGS_CONTROLS[@]}"; do
         read -r name x y w h length <<<"$control"
-        if [ "$(focus_mark_in "$file" $((ox + x)) $((oy + y)) "$w" "$h" "$length")" = 1 ]; then
-            [ "$found" = none ] && found=$name || found=several
-        fi
+        names+=("$name")
+        cuts+=(\( -clone 0 -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -morphology Erode "rectangle:${length}x1" \))
     done
+    marks=$("$IM_CONVERT" "$file" -fill white +opaque black -negate "${cuts[@]}" -delete 0 \
+        -format '%[fx:maxima.r > 0.5 ? 1 : 0]\n' info:)
+    for mark in $marks; do
+        if [ "$mark" = 1 ]; then
+            [ "$found" = none ] && found=${names[$i]} || found=several
+        fi
+        i=$((i + 1))
+    done
+    [ "$i" = "${#names[@]}" ] || fail "the focus marks of $file could not be read"
     echo "$found"
 }
 
@@ -416,16 +426,20 @@ settings_shot() {
     echo "0 0"
 }
 
-# Waits until the settings dialog shows the focus mark on this control, and on no other.
+# Waits until the settings dialog shows the focus mark on this control, and on no other: for
+# 30 s of the clock, the try that decides begun after them (a try takes from a few tenths of a
+# second to several seconds on a busy machine), and no longer once the program has ended.
 wait_settings_focus() {
-    local dialog=$1 control=$2 what=$3 ox oy focus=""
-    for _ in $(seq 300); do
+    local dialog=$1 control=$2 what=$3 ox oy focus="" deadline=$((SECONDS + 30)) began
+    while :; do
+        began=$SECONDS
         read -r ox oy < <(settings_shot "$dialog" "$E2E_DIR/settings-focus.png")
         focus=$(settings_focus "$E2E_DIR/settings-focus.png" "$ox" "$oy")
         [ "$focus" = "$control" ] && return 0
+        [ -z "$APP_PID" ] || kill -0 "$APP_PID" 2>/dev/null || fail "$what (the program ended; the focus was on: $focus)"
+        [ "$began" -le "$deadline" ] || fail "$what (the focus is on: $focus)"
         sleep 0.05
     done
-    fail "$what (the focus is on: $focus)"
 }
 
 # Sends a key to the settings dialog and waits until the focus has reached this control: the
