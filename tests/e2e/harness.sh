@@ -78,7 +78,11 @@ start_xvfb() {
 # A Wayland compositor (weston, its desktop shell) shown in a window of the X server, which
 # gives it xdotool's keyboard and pointer. No panel, no on-screen keyboard, no animation: the
 # screen holds only the program's windows on a plain ground. The program's windows are
-# placed by weston where it likes: the scenarios find them on screenshots.
+# placed by weston where it likes: the scenarios find them on screenshots. Keys do not repeat:
+# on Wayland the toolkit repeats a held key in the program once it has been down for weston's delay
+# (400 ms), and on a busy machine the press and the release that xdotool sends a few
+# milliseconds apart were seen to reach weston over 500 ms apart, so that one Tab moved the
+# focus two controls on and "42" went into a field as "4222".
 start_weston() {
     local size=${1:-1600x1000}
     start_xvfb "$((${size%x*} + 16))x$((${size#*x} + 16))"
@@ -104,6 +108,8 @@ animation=none
 close-animation=none
 startup-animation=none
 focus-animation=none
+[keyboard]
+repeat-rate=0
 [input-method]
 path=/bin/true
 INI
