@@ -5,7 +5,9 @@
 # colours of their grounds: the main window's red strip at the bottom, the dialog's yellow,
 # the game board's blue cells. Each step waits for what it needs: a window where it must be
 # on two screenshots in a row, the program's own report of the clicks and window states it
-# has handled (the protocol log), the focus mark on the control the next key must reach.
+# has handled (the protocol log), the focus mark on the control the next key must reach. A
+# step that does not come fails with what it last saw: at once when the program or weston has
+# ended, otherwise once its time is up.
 source "$(dirname "$0")/harness.sh"
 PIVRO_QPA=wayland
 start_weston 1600x1000
@@ -23,34 +25,72 @@ start_pivro
 shot=$E2E_DIR/screen.png
 log=$E2E_DIR/pivro.log
 
-# "width height x y" of the pixels of exactly this colour, on a fresh screenshot, with the
-# rectangles given ("x0,y0 x1,y1") left out; nothing when there are none.
+# Whether the program and the compositor still run: once either has ended, nothing a step
+# waits for can come, and the step fails at once with what it last saw. (Waits that read
+# pictures run in subshells, where the program's exit status cannot be had.)
+alive() {
+    local status=""
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+        if [ "$BASHPID" = "$$" ]; then wait "$APP_PID" && status=0 || status=$?; fi
+        tail -n 5 "$log" >&2
+        fail "$1 (the program ended${status:+, status $status})"
+    fi
+    kill -0 "$WM_PID" 2>/dev/null || fail "$1 (weston ended)"
+}
+
+# Runs a check until it passes, for 20 s of the clock rather than a count of tries: a try may
+# read the screen, which on a busy machine takes from a few tenths of a second to several
+# seconds. The try that decides is one begun after the 20 s. The check tells what it saw in
+# "seen", which a failure prints.
+seen=""
+await() {
+    local what=$1 deadline=$((SECONDS + 20)) began
+    shift
+    seen=""
+    while began=$SECONDS; ! "$@"; do
+        alive "$what (last seen: ${seen:-nothing})"
+        [ "$began" -le "$deadline" ] || fail "$what (last seen: ${seen:-nothing})"
+        sleep 0.05
+    done
+}
+
+# "width height x y" of the pixels of exactly this colour, on a fresh picture of the screen,
+# with the rectangles given ("x0,y0 x1,y1") left out; nothing when there are none. The screen
+# is read by the converter itself, with no file in between.
 colour_box() {
     local colour=$1 masks=() r
     shift
     for r in "$@"; do masks+=(-draw "rectangle $r"); done
-    "$IM_IMPORT" -window root "$shot"
-    "$IM_CONVERT" "$shot" -fill black +opaque "rgb($colour)" "${masks[@]}" -format "%@" info: 2>/dev/null |
+    "$IM_CONVERT" x:root -fill black +opaque "rgb($colour)" "${masks[@]}" -format "%@" info: 2>/dev/null |
         sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/p' | awk '$1 > 1'
 }
 
+# Whether the box of this colour has this size, at the same place as on the last try (and
+# at "x y" when given). A window that weston is still placing or moving is not taken.
+box_last=""
+box_settled() {
+    local colour=$1 size=$2 place=$3 w h x y
+    shift 3
+    read -r w h x y < <(colour_box "$colour" "$@") || true
+    seen="box ${w:-0}x${h:-0} at ${x:-?},${y:-?}"
+    if [ "${w:-0}x${h:-0}" = "$size" ] && { [ -z "$place" ] || [ "$x $y" = "$place" ]; }; then
+        [ "$x $y" = "$box_last" ] && return 0
+        box_last="$x $y"
+    else
+        box_last=""
+    fi
+    return 1
+}
+
 # Waits until the box of this colour has this size, at the same place on two screenshots in
-# a row (and at "x y" when given); prints "x y". A window that weston is still placing or
-# moving is not taken.
+# a row (and at "x y" when given); prints "x y".
 settled_box() {
-    local what=$1 colour=$2 size=$3 place=$4 w h x y last=""
+    local what=$1 colour=$2 size=$3 place=$4
     shift 4
-    for _ in $(seq 600); do
-        read -r w h x y < <(colour_box "$colour" "$@") || true
-        if [ "${w:-0}x${h:-0}" = "$size" ] && { [ -z "$place" ] || [ "$x $y" = "$place" ]; }; then
-            [ "$x $y" = "$last" ] && { echo "$x $y"; return 0; }
-            last="$x $y"
-        else
-            last=""
-        fi
-        sleep 0.05
-    done
-    fail "$what: no box ${size} of rgb($colour)${place:+ at $place} on two screenshots in a row (last: ${w:-0}x${h:-0} at ${x:-?},${y:-?})"
+    box_last=""
+    await "$what: no box ${size} of rgb($colour)${place:+ at $place} on two screenshots in a row" \
+        box_settled "$colour" "$size" "$place" "$@"
+    echo "$box_last"
 }
 
 # The main window's client area ("x y"): its bottom 48 rows are red, the full width.
@@ -62,13 +102,16 @@ main_at() {
 
 # Messages of the protocol log: how many so far; waiting for more than a count.
 log_count() { grep -c -- "$1" "$log" || true; }
-wait_log() {
-    local pattern=$1 count=$2 what=$3
-    for _ in $(seq 600); do
-        [ "$(log_count "$pattern")" -gt "$count" ] && return 0
-        sleep 0.05
-    done
-    fail "$what"
+log_grew() {
+    local n
+    n=$(log_count "$1")
+    seen="$n such messages, as many as before"
+    [ "$n" -gt "$2" ]
+}
+wait_log() { await "$3" log_grew "$1" "$2"; }
+# The pointer's events that the program has received since line N of its log, the last five.
+pointer_events_since() {
+    tail -n +$(($1 + 1)) "$log" | grep -o 'wl_pointer@[0-9]*\.[a-z_]*([^)]*)' | tail -n 5 | tr '\n' ' '
 }
 released='wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
 restored='xdg_toplevel@[0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
@@ -94,37 +137,30 @@ maximise_and_back() {
 # right (close, maximise, minimise, 18 pixels square, 5 apart, 8 from a 3-pixel border).
 maximise_box() { echo "$(($1 + $3 + 3 - 8 - 18 - 5 - 9)) $(($2 - 15))"; }
 
-alive() { kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID"; tail -n 5 "$log"; fail "$1"; }; }
-
 read -r mx my < <(main_at)
 echo "main window at $mx,$my"
 # Dragged by its title bar to the top-left corner, so that most of it stays in view whatever
-# place the windows opened later are given. The compositor moves the window only once the
-# program has asked it to, on the press, and only while the button is down: the button is
-# let go once the window has followed the pointer there. Its client area then starts 150
-# pixels left of the pointer and 15 below it, as where it was taken.
-# A press the program has not yet taken for a move (its request is in the protocol log) is
-# let go and made again, rather than dragging a window that will never follow.
-move_asked='xdg_toplevel@[0-9]*\.move('
-for attempt in 1 2 3 4 5; do
-    before=$(log_count "$move_asked")
-    xdotool mousemove --sync $((mx + 150)) $((my - 15)) mousedown 1
-    for _ in $(seq 200); do
-        [ "$(log_count "$move_asked")" -gt "$before" ] && break 2
-        sleep 0.05
-    done
-    xdotool mouseup 1
-    [ "$attempt" = 5 ] && fail "the program never asked to move the main window from its title bar"
-done
-for step in $(seq 600); do
-    # Every move is a new motion for the compositor: the window follows from the first one
-    # after the program's request.
-    xdotool mousemove $((160 + step % 2)) 20
-    read -r w h x y < <(colour_box "255,0,0") || true
-    [ "${w:-0}x${h:-0}" = 443x48 ] && [ "$x $y" = "$((10 + step % 2)) $((35 + 394 - 48))" ] && break
-    sleep 0.05
-done
-xdotool mousemove 160 20
+# place the windows opened later are given. On the press the program asks the compositor to
+# move the window (xdg_toplevel.move, in the protocol log); the compositor then takes the
+# pointer for the move, and tells the program that it has left the window
+# (wl_pointer.leave). From then on the window follows every motion of the pointer while the
+# button is down: one motion takes it to the corner, its client area 150 pixels left of the
+# pointer and 15 below it, as where it was taken. weston shows it there a frame or more
+# after the motion (a screenshot taken at once may still show it where it was): it is
+# waited for there on two screenshots in a row, and the button let go. Whether, since line N
+# of the protocol log, the program has asked to move its window and (with "left") the
+# compositor has then taken the pointer:
+move_since() {
+    seen="the program received: $(pointer_events_since "$1")"
+    tail -n +$(($1 + 1)) "$log" | awk -v want="$2" '/xdg_toplevel@[0-9]*\.move\(/ { asked = 1 }
+        asked && /wl_pointer@[0-9]*\.leave\(/ { left = 1 }
+        END { exit !(want == "left" ? left : asked) }'
+}
+lines=$(wc -l <"$log")
+xdotool mousemove --sync $((mx + 150)) $((my - 15)) mousedown 1
+await "the program never asked to move the main window from its title bar" move_since "$lines" asked
+await "the compositor never took the pointer to move the main window" move_since "$lines" left
+xdotool mousemove --sync 160 20
 main_at 10 35 >/dev/null
 xdotool mouseup 1
 read -r mx my < <(main_at 10 35)
@@ -160,10 +196,10 @@ main_point() {
 disc="$((mx + 190)),$((my + 130)) $((mx + 255)),$((my + 190))"
 dialog_at() { settled_box "the settings dialog" "255,255,0" 536x340 "${1:+$1 $2}" "$disc"; }
 
-# The dialog on a screenshot of the whole screen: its client area starts at dx,dy.
+# The dialog's client area, cut from a picture of the whole screen.
 settings_shot() {
-    "$IM_IMPORT" -window root "$2"
-    echo "$dx $dy"
+    "$IM_CONVERT" x:root -crop "536x340+$dx+$dy" +repage "$2"
+    echo "0 0"
 }
 
 click_handled $((mx + 245)) $((my + 370))  # "Paramètres"
@@ -191,15 +227,21 @@ settings_key "" Tab help
 settings_key "" Tab ok
 xdotool key space
 file=$(settings_file)
-for _ in $(seq 600); do [ "$(sed -n 3p "$file" 2>/dev/null | tr -d '\r')" = 42 ] && break; sleep 0.05; done
-[ "$(sed -n 3p "$file" 2>/dev/null | tr -d '\r')" = 42 ] || fail "after a click on the main window, the keys did not reach the settings dialog"
+count_saved() {
+    seen="the question count saved: $(sed -n 3p "$file" 2>/dev/null | tr -d '\r')"
+    [ "$(sed -n 3p "$file" 2>/dev/null | tr -d '\r')" = 42 ]
+}
+await "after a click on the main window, the keys did not reach the settings dialog" count_saved
 echo "settings dialog: the keys typed after a click on the main window reached it"
 
 # The game window: after a click on the main window, the letters typed show in its field.
 # Its board's blue cells (a colour the main window does not show): 6 columns of 7 rows, less
 # the first cell.
-dialog_gone() { [ "$(colour_box "255,255,0" "$disc" | cut -d' ' -f1,2)" != "536 340" ]; }
-eventually dialog_gone || fail "the settings dialog did not close"
+dialog_gone() {
+    seen="box $(colour_box "255,255,0" "$disc" | cut -d' ' -f1,2)"
+    [ "$seen" != "box 536 340" ]
+}
+await "the settings dialog did not close" dialog_gone
 click_handled $((mx + 364)) $((my + 368))  # "Commencer"
 read -r gx gy < <(settled_box "the game window" "166,202,240" 370x432 "")
 gx=$((gx - 222)) gy=$((gy - 75))
@@ -214,9 +256,12 @@ typed() {
     field_shot "$E2E_DIR/after.png"
     changed=$("$IM_CONVERT" "$E2E_DIR/before.png" "$E2E_DIR/after.png" -compose difference -composite -threshold 0 \
         -format "%@" info: 2>/dev/null | sed -n 's/^\([0-9]*\)x.*/\1/p')
-    echo "typing in the game after a click on the main window changed ${changed:-0} pixels' width of its field"
-    [ "${changed:-0}" -ge 40 ]
+    seen="${changed:-0} pixels' width of the field changed"
+    # The last picture that did not show them is kept for the failure.
+    [ "${changed:-0}" -ge 40 ] || { cp "$E2E_DIR/after.png" "$ARTIFACTS/$SCENARIO-after.png"; return 1; }
 }
-eventually typed || { cp "$E2E_DIR/after.png" "$ARTIFACTS/$SCENARIO-after.png"; fail "the letters typed did not reach the game window"; }
+await "the letters typed did not reach the game window" typed
+rm -f "$ARTIFACTS/$SCENARIO-after.png"
+echo "typing in the game after a click on the main window changed $seen"
 alive "the program ended"
 echo "e2e Wayland: passed"
