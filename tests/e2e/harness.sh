@@ -158,11 +158,17 @@ start_x() {
     wait_no_window pivro-wm-probe
 }
 
-# The program's folders, fresh for the scenario (start_pivro sets them up itself).
+# The program's folders, fresh for the scenario (start_pivro sets them up itself). No sound
+# server is started on demand: where pulseaudio is installed (scripts/install-deps brings it
+# with libcanberra-pulse), the PulseAudio client library would start one, for a user other
+# than root, for every program that plays a notice's sound and finds no server in the
+# scenario's runtime folder.
 pivro_environment() {
     export XDG_CONFIG_HOME="$E2E_DIR/config" HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run"
     mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    export PULSE_CLIENTCONFIG="$E2E_DIR/pulse-client.conf"
+    echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
 }
 
 start_pivro() {
