@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Notice sounds and the sound system. libcanberra plays them through the driver named by
 # CANBERRA_DRIVER or, without it, through the first of its drivers that is installed:
-# PulseAudio (libcanberra-pulse, on every desktop), then ALSA. It does not fall back from one
-# to the next: a PulseAudio driver with no server gives the beep. So each case names the
-# driver it is about:
+# PulseAudio (libcanberra-pulse, which desktops have), then ALSA. It does not fall back from one
+# to the next: a PulseAudio driver with no server gives the beep. So each case about a device
+# names its driver:
 #  - ALSA, its default device set in the scenario's ~/.asoundrc to the library's file output,
 #    writing what it plays into a FIFO that nobody reads: the output blocks for good. Every
 #    notice must still open and close at once, the game go on and the program end normally.
 #  - ALSA into a regular file: the first notice's sound is played (the file fills).
-#  - PulseAudio, with a server that takes the connection and never answers: as for the FIFO.
 #  - The driver libcanberra picks itself, with no ~/.asoundrc and no server: the sound
 #    library prints nothing.
-# The PulseAudio case needs libcanberra-pulse; without it, it is skipped (exit status 77)
-# once the other cases have passed.
+#  - PulseAudio, with a server that takes the connection and never answers: as for the FIFO.
+#    It needs libcanberra-pulse; without it, it is skipped (exit status 77) once the other
+#    cases have passed.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/hostile.sh"
 start_x
@@ -143,7 +143,7 @@ wrong_proposal "$main" "$game" "stalled PulseAudio server, proposal 1"
 for _ in $(seq 100); do grep -q -x "$APP_PID" "$E2E_DIR/pulse-clients" 2>/dev/null && break; sleep 0.05; done
 grep -q -x "$APP_PID" "$E2E_DIR/pulse-clients" 2>/dev/null ||
     fail "the program never connected to the PulseAudio server (clients taken: $(tr '\n' ' ' <"$E2E_DIR/pulse-clients" 2>/dev/null))"
-echo "stalled PulseAudio server: the program connected and waits for an answer"
+echo "stalled PulseAudio server: the program connected, and is never answered"
 pivro_pid=$APP_PID
 stalled_game_ends "stalled PulseAudio server"
 echo "stalled PulseAudio server: $(grep -c -x "$pivro_pid" "$E2E_DIR/pulse-clients") connections from the program"
