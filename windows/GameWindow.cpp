@@ -2,6 +2,7 @@
 
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/Modality.h"
 #include "platform/gui/Palette.h"
 #include "platform/gui/Pictures.h"
 #include "platform/gui/Placement.h"
@@ -81,6 +82,7 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
+    RefuseClosesWhileBlocked(this);
     TieToOpener(this, opener);
     setFont(DefaultWindowFont());
     setPalette(DesignPalette(Qt::white));  // the labels, field and button stand on the board's picture

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
+#include "platform/gui/Modality.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Transient.h"
 #include "platform/gui/WindowStates.h"
@@ -39,6 +40,7 @@ HelpWindow::HelpWindow(QWidget* opener) : PlainKeysDialog(nullptr) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     KeepUnmaximised(this);
+    RefuseClosesWhileBlocked(this);
     TieToOpener(this, opener);
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());

@@ -3,6 +3,7 @@
 #include "base/Notices.h"
 #include "base/Version.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Modality.h"
 #include "platform/gui/Palette.h"
 #include "platform/gui/Pictures.h"
 #include "platform/gui/Placement.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     KeepUnmaximised(this);
+    RefuseClosesWhileBlocked(this);
     setFixedSize(kClientSize);  // the content is clipped: no scroll bars
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);

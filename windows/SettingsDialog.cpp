@@ -5,6 +5,7 @@
 #include "platform/StringList.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
+#include "platform/gui/Modality.h"
 #include "platform/gui/Palette.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Text.h"
@@ -38,6 +39,7 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     KeepUnmaximised(this);
+    RefuseClosesWhileBlocked(this);
     TieToOpener(this, opener);
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());

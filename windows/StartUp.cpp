@@ -6,6 +6,7 @@
 #include "platform/gui/FocusMarks.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/Modality.h"
 #include "platform/gui/Pictures.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
@@ -52,6 +53,7 @@ void RunProgram(const ResourceLookup& words) {
     InstallFocusMarks();
     InstallToolkitTranslations();
     WatchKeyRepeats();
+    KeepModalWindowsInFront();
     QApplication::setApplicationName("Pivro");
     QApplication::setApplicationVersion(FromUtf8(std::string(kVersion)));
     QApplication::setOrganizationName("Kerlin'Soft");

@@ -1,6 +1,7 @@
 #include "platform/gui/DialogNotices.h"
 
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/Modality.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/Sounds.h"
 #include "platform/gui/Text.h"
@@ -72,6 +73,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     KeepUnmaximised(this);
+    RefuseClosesWhileBlocked(this);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
