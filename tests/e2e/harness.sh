@@ -54,6 +54,8 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+# Stopped from outside (a test runner's time limit): the scenario's processes are ended too.
+trap 'exit 143' TERM INT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -127,6 +129,141 @@ INI
     done
     fail "weston's desktop shell never showed"
 }
+
+# A message bus of the scenario's own, as the session's (or, given "system", as the system's);
+# ended with the scenario.
+session_bus() {
+    local which=${1:-session} file
+    file=$E2E_DIR/${which}-bus
+    dbus-daemon --session --nofork --address="unix:path=$E2E_DIR/${which}-bus-socket" --print-address=3 3>"$file" \
+        >>"$E2E_DIR/bus.log" 2>&1 &
+    WATCHERS+=($!)
+    for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.05; done
+    [ -s "$file" ] || fail "no $which bus"
+    if [ "$which" = system ]; then export DBUS_SYSTEM_BUS_ADDRESS=$(head -n1 "$file")
+    else export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$file"); fi
+}
+
+# KWin (Plasma's compositor) on Wayland, shown in a window of the X server like weston, on a
+# session bus of its own, with the game told it runs in a Plasma session. Debian's binary
+# carries a file capability that a container without it refuses to run; a copy without the
+# capability runs, under the name KWin knows itself by.
+start_kwin() {
+    local size=${1:-1600x1000}
+    start_xvfb "$((${size%x*} + 16))x$((${size#*x} + 16))"
+    # As for weston: the X pointer waits outside the compositor's window until the first move.
+    xdotool mousemove --sync "$((${size%x*} + 8))" "$((${size#*x} + 8))"
+    export XDG_RUNTIME_DIR="$E2E_DIR/run"
+    mkdir -p "$XDG_RUNTIME_DIR" "$E2E_DIR/bin"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    cp /usr/bin/kwin_wayland "$E2E_DIR/bin/kwin_wayland"
+    session_bus
+    "$E2E_DIR/bin/kwin_wayland" --x11-display "$DISPLAY" --socket pivro-wayland \
+        --width "${size%x*}" --height "${size#*x}" --no-lockscreen >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    export WAYLAND_DISPLAY=pivro-wayland XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "KWin did not start: $(tail -n 3 "$E2E_DIR/wm.log")"
+}
+
+# --- Windows on a Wayland compositor ---------------------------------------------------
+# The compositor's windows are not X windows: they are found on screenshots of the X screen
+# by the colours of their grounds, and what the program has handled is read from its log of
+# the messages it exchanges with the compositor (WAYLAND_DEBUG=client).
+shot=$E2E_DIR/screen.png
+log=$E2E_DIR/pivro.log
+
+# "width height x y" of the pixels of exactly this colour, on a fresh screenshot, with the
+# rectangles given ("x0,y0 x1,y1") left out; nothing when there are none.
+colour_box() {
+    local colour=$1 masks=() r
+    shift
+    for r in "$@"; do masks+=(-draw "rectangle $r"); done
+    "$IM_IMPORT" -window root "$shot"
+    "$IM_CONVERT" "$shot" -fill black +opaque "rgb($colour)" "${masks[@]}" -format "%@" info: 2>/dev/null |
+        sed -n 's/^\([0-9]*\)x\([0-9]*\)+\([0-9]*\)+\([0-9]*\)$/\1 \2 \3 \4/p' | awk '$1 > 1'
+}
+
+# Waits until the box of this colour has this size, at the same place on two screenshots in
+# a row (and at "x y" when given); prints "x y". A window that weston is still placing or
+# moving is not taken.
+settled_box() {
+    local what=$1 colour=$2 size=$3 place=$4 w h x y last="" deadline=$((SECONDS + 20))
+    shift 4
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        still_running "$what: the program ended while it was waited for (last seen: ${w:-0}x${h:-0} at ${x:-?},${y:-?})"
+        read -r w h x y < <(colour_box "$colour" "$@") || true
+        if [ "${w:-0}x${h:-0}" = "$size" ] && { [ -z "$place" ] || [ "$x $y" = "$place" ]; }; then
+            [ "$x $y" = "$last" ] && { echo "$x $y"; return 0; }
+            last="$x $y"
+        else
+            last=""
+        fi
+        sleep 0.05
+    done
+    fail "$what: no box ${size} of rgb($colour)${place:+ at $place} on two screenshots in a row (last: ${w:-0}x${h:-0} at ${x:-?},${y:-?})"
+}
+
+# The main window's client area ("x y"): its bottom 48 rows are red, the full width.
+main_at() {
+    local x y
+    read -r x y < <(settled_box "the main window" "255,0,0" 443x48 "${1:+$1 $(($2 + 394 - 48))}")
+    echo "$x $((y + 48 - 394))"
+}
+
+# Messages of the protocol log: how many so far; waiting for more than a count.
+log_count() { grep -c -- "$1" "$log" || true; }
+wait_log() {
+    local pattern=$1 count=$2 what=$3
+    for _ in $(seq 600); do
+        [ "$(log_count "$pattern")" -gt "$count" ] && return 0
+        still_running "$what"
+        sleep 0.05
+    done
+    fail "$what"
+}
+released='wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
+restored='xdg_toplevel@[0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
+
+# Clicks at a point of the screen and waits until the program has received the click.
+click_handled() {
+    local before
+    before=$(log_count "$released")
+    xdotool mousemove --sync "$1" "$2" click 1
+    wait_log "$released" "$before" "the program never received the click at $1,$2"
+}
+
+# Whether the program's last window of this title is open: its toplevel made, and not
+# destroyed since (the toolkit destroys it as it hides the window).
+toplevel_open() {
+    awk -v made="set_title(\"$1\")" '
+        / -> xdg_toplevel@[0-9]+\.set_title\(/ && index($0, made) { match($0, /xdg_toplevel@[0-9]+/); id = substr($0, RSTART, RLENGTH); open = 1 }
+        id != "" && index($0, " -> " id ".destroy()") { open = 0 }
+        END { exit !(id != "" && open) }' "$log"
+}
+# Waits until the last window of this title is open, or closed.
+wait_toplevel() {
+    local title=$1 want=$2
+    for _ in $(seq 600); do
+        if toplevel_open "$title"; then [ "$want" = open ] && return 0; else [ "$want" = closed ] && return 0; fi
+        still_running "no window \"$title\" $want"
+        sleep 0.05
+    done
+    fail "the window \"$title\" never $want"
+}
+closed_asked='xdg_toplevel@[0-9]*\.close()'  # the compositor asks to close a window
+
+# Fails unless the program still runs.
+alive() {
+    local status=0
+    kill -0 "$APP_PID" 2>/dev/null && return 0
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    tail -n 5 "$log"
+    fail "$1 (the program ended with exit status $status)"
+}
+# In a wait: a program that has ended will show nothing more, and the wait fails at once.
+still_running() { [ -z "$APP_PID" ] || alive "${1:-the program ended while a window was waited for}"; }
 
 # "R,G,B" of a pixel of the whole screen.
 screen_pixel() {
