@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = pivro::AnswerCommandLine(argc, argv, std::cout)) return *status;
     // The font configuration is read while the display is looked for and the toolkit starts.
     pivro::ReadFontConfigurationAhead();
+    pivro::ChooseSessionPlatform(argc, argv);
     if (!pivro::CanOpenDisplay(argc, argv)) {
         std::cerr << pivro::kNoDisplayMessage << '\n';
         return 1;

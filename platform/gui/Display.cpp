@@ -15,16 +15,18 @@ const char* const kNoDisplayMessage =
 
 namespace {
 
-std::vector<std::string> SplitPlatforms(std::string_view list) {
+std::vector<std::string> SplitList(std::string_view list, char separator) {
     std::vector<std::string> names;
     while (!list.empty()) {
-        const auto end = list.find(';');
+        const auto end = list.find(separator);
         if (end != 0) names.emplace_back(list.substr(0, end));
         if (end == std::string_view::npos) break;
         list.remove_prefix(end + 1);
     }
     return names;
 }
+
+std::vector<std::string> SplitPlatforms(std::string_view list) { return SplitList(list, ';'); }
 
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
@@ -74,6 +76,23 @@ bool CanOpen(std::string_view platform) {
 }
 
 } // namespace
+
+const char* SessionPlatform(bool platformNamed, const char* sessionType, const char* desktops, bool x11Display) {
+    if (platformNamed || !x11Display || !sessionType || std::string_view(sessionType) != "wayland" || !desktops) return nullptr;
+    for (const std::string& desktop : SplitList(desktops, ':'))
+        if (desktop == "GNOME") return "xcb";
+    return nullptr;
+}
+
+void ChooseSessionPlatform(int argc, const char* const argv[]) {
+    bool named = IsSet("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") named = true;
+    }
+    const char* platform = SessionPlatform(named, std::getenv("XDG_SESSION_TYPE"), std::getenv("XDG_CURRENT_DESKTOP"), IsSet("DISPLAY"));
+    if (platform && CanOpenX11()) setenv("QT_QPA_PLATFORM", platform, 1);
+}
 
 bool CanOpenDisplay(int argc, const char* const argv[]) {
     for (const std::string& platform : Candidates(argc, argv))
