@@ -265,6 +265,48 @@ alive() {
 # In a wait: a program that has ended will show nothing more, and the wait fails at once.
 still_running() { [ -z "$APP_PID" ] || alive "${1:-the program ended while a window was waited for}"; }
 
+# GNOME Shell (mutter) on Wayland, shown in a window of the X server, on message buses of the
+# scenario's own (it aborts without a system bus), with its settings kept in the scenario's
+# home and no animation. It runs Xwayland for X11 programs: GNOME_X_DISPLAY names it. The
+# shell starts in its overview, which is left before the program starts. The screen's size
+# (device pixels) and, given, mutter's scale.
+GNOME_GROUND="2,60,136"  # the default background colour, with no picture installed
+start_gnome() {
+    local size=${1:-1920x1080} scale=${2:-1}
+    start_xvfb "$((${size%x*} + 16))x$((${size#*x} + 16))"
+    xdotool mousemove --sync "$((${size%x*} + 8))" "$((${size#*x} + 8))"
+    export XDG_RUNTIME_DIR="$E2E_DIR/run" HOME="$E2E_DIR/home"
+    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    session_bus system
+    session_bus
+    gsettings set org.gnome.desktop.interface enable-animations false
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$size MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$scale \
+        gnome-shell --nested --wayland --wayland-display pivro-wayland >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    export WAYLAND_DISPLAY=pivro-wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    GNOME_X_DISPLAY=""
+    for _ in $(seq 300); do
+        GNOME_X_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_DIR/wm.log")
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && [ -n "$GNOME_X_DISPLAY" ] && break
+        kill -0 "$WM_PID" 2>/dev/null || fail "GNOME Shell did not start: $(tail -n 3 "$E2E_DIR/wm.log")"
+        sleep 0.05
+    done
+    [ -n "$GNOME_X_DISPLAY" ] || fail "GNOME Shell did not start: $(tail -n 3 "$E2E_DIR/wm.log")"
+    # Xwayland lets in the clients that hold its key, as a session's programs do.
+    GNOME_X_AUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    # The overview shows the search field under the top bar; Escape leaves it, and the
+    # desktop's ground fills the screen.
+    local ground="" i
+    for i in $(seq 300); do
+        ground=$(screen_pixel 8 $((${size#*x} - 8)))
+        [ "$ground" = "$GNOME_GROUND" ] && return 0
+        [ $((i % 20)) = 10 ] && xdotool key Escape
+        sleep 0.05
+    done
+    fail "GNOME Shell's desktop never showed (the screen's corner is rgb($ground))"
+}
+
 # "R,G,B" of a pixel of the whole screen.
 screen_pixel() {
     "$IM_IMPORT" -window root -crop "1x1+$1+$2" +repage "$E2E_DIR/screen-pixel.png" 2>/dev/null || return 0
@@ -310,8 +352,14 @@ pivro_environment() {
 
 start_pivro() {
     pivro_environment
-    # A real window on the X server (or the compositor), whatever platform the unit tests use.
-    QT_QPA_PLATFORM=$PIVRO_QPA QT_SCALE_FACTOR=${PIVRO_SCALE:-1} "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+    # A real window on the X server (or the compositor), whatever platform the unit tests use;
+    # "session": the program's own choice, as a player's desktop starts it (no QT_QPA_PLATFORM).
+    if [ "$PIVRO_QPA" = session ]; then
+        env -u QT_QPA_PLATFORM ${PIVRO_DISPLAY:+DISPLAY=$PIVRO_DISPLAY} ${PIVRO_XAUTHORITY:+XAUTHORITY=$PIVRO_XAUTHORITY} \
+            "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+    else
+        QT_QPA_PLATFORM=$PIVRO_QPA QT_SCALE_FACTOR=${PIVRO_SCALE:-1} "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+    fi
     APP_PID=$!
 }
 
