@@ -51,7 +51,7 @@ typed() {
     changed=$("$IM_CONVERT" "$E2E_DIR/before.png" "$E2E_DIR/after.png" -compose difference -composite -threshold 0 \
         -format "%@" info: 2>/dev/null | sed -n 's/^\([0-9]*\)x.*/\1/p')
     echo "the letters typed changed ${changed:-0} pixels' width of the game's field"
-    [ "${changed:-0}" -ge 40 ]
+    [ "${changed:-0}" -ge "${1:-40}" ]
 }
 
 # The game window open: the main window's close box.
@@ -69,6 +69,22 @@ drag_title() {
 drag_title $((gx + 300)) $((gy - 19)) $((my + 60 - gy))
 read -r gx gy < <(game_at)
 echo "game window moved to $gx,$gy"
+# A click on the main window, then letters: they reach the game's field.
+field_shot "$E2E_DIR/before.png"
+click_handled $((mx + 20)) $((my + 10))
+xdotool type ab
+EVENTUALLY_SECONDS=10 eventually typed 15 || fail "after a click on the main window, the keys did not reach the game window"
+xdotool key ctrl+a BackSpace
+# Minimised from its title bar (Breeze's minimise box, 79 pixels left of the client area's
+# right edge), the game window comes back rather than leave a main window that takes nothing.
+xdotool mousemove --sync $((gx + 815 - 79)) $((gy - 19)) click 1
+game_at "$gx" "$gy" >/dev/null
+field_shot "$E2E_DIR/before.png"
+xdotool type ab
+EVENTUALLY_SECONDS=10 eventually typed 15 || fail "after the game window was minimised, the keys did not reach it"
+xdotool key ctrl+a BackSpace
+echo "game window minimised: back at $gx,$gy with the keys"
+
 field_shot "$E2E_DIR/before.png"
 click_close "$mx" "$my" 443
 alive "the main window's close box, with the game window open, ended the program"
