@@ -13,6 +13,8 @@ private slots:
     void frameIsPlacedInsideTheArea();
     void clientIsCutDownToFit_data();
     void clientIsCutDownToFit();
+    void cutDownClientIsNotTakenForMaximised_data();
+    void cutDownClientIsNotTakenForMaximised();
 };
 
 void TestPlacement::frameIsPlacedInsideTheArea_data() {
@@ -57,6 +59,32 @@ void TestPlacement::clientIsCutDownToFit() {
     QFETCH(QRect, area);
     QFETCH(QSize, fitted);
     QCOMPARE(FitClient(wanted, frame, area), fitted);
+}
+
+// Under mutter, which maximises a window that maps over more than four fifths of the work
+// area, a cut-down game window keeps its height and is narrowed under that share.
+void TestPlacement::cutDownClientIsNotTakenForMaximised_data() {
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("fitted");
+    QTest::newRow("fits: unchanged") << QSize(815, 637) << QRect(0, 0, 1920, 1080) << QSize(815, 637);
+    QTest::newRow("cut down, under the share: as the area allows")
+        << QSize(815, 637) << QRect(0, 32, 1200, 640) << QSize(815, 603);
+    // GNOME at scale 2 on 1920 x 1080 pixels, in the toolkit's pixels.
+    QTest::newRow("cut down over the share: as tall, narrower") << QSize(815, 637) << QRect(0, 32, 960, 508) << QSize(767, 471);
+    QTest::newRow("too wide and too tall") << QSize(815, 637) << QRect(0, 0, 700, 500) << QSize(559, 463);
+}
+
+void TestPlacement::cutDownClientIsNotTakenForMaximised() {
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, area);
+    QFETCH(QSize, fitted);
+    const QMargins mutter(0, 37, 0, 0);  // mutter's title bar
+    const QSize got = FitClient(wanted, mutter, area, 0.8);
+    QCOMPARE(got, fitted);
+    const QSize frame = got.grownBy(mutter);
+    QVERIFY(frame.width() <= area.width() && frame.height() <= area.height());
+    QVERIFY(double(frame.width()) * frame.height() <= 0.8 * area.width() * area.height());
 }
 
 QTEST_MAIN(TestPlacement)

@@ -70,7 +70,7 @@ QRect CentredFrame(const QWidget* window, const QMargins& frame) {
 void FitOnScreen(QWidget* window, const QMargins& frame) {
     const QRect area = AvailableArea(window);
     if (!Resizable(window) || area.isEmpty()) return;
-    const QSize fitted = FitClient(window->size(), frame, area);
+    const QSize fitted = FitClient(window->size(), frame, area, MaximisedShare());
     if (fitted != window->size()) window->resize(fitted);
 }
 
@@ -109,9 +109,23 @@ QRect PlaceFrame(QSize frame, const QRect& area) {
     return r;
 }
 
-QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area) {
+QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area, double maximisedShare) {
     const QSize room = area.size().shrunkBy(frame);
-    return wanted.boundedTo(room.expandedTo(QSize(1, 1)));
+    QSize fitted = wanted.boundedTo(room.expandedTo(QSize(1, 1)));
+    if (fitted == wanted || maximisedShare >= 1.0) return fitted;
+    const QSize frameSize = fitted.grownBy(frame);
+    const double limit = maximisedShare * area.width() * area.height();
+    if (double(frameSize.width()) * frameSize.height() <= limit) return fitted;
+    // The widest frame of this height whose area stays under the limit.
+    const int frameWidth = static_cast<int>(std::ceil(limit / frameSize.height())) - 1;
+    fitted.setWidth(std::max(1, frameWidth - frame.left() - frame.right()));
+    return fitted;
+}
+
+double MaximisedShare() {
+    constexpr double kMutterShare = 0.8;
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    return desktops.contains("GNOME") ? kMutterShare : 1.0;
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -24,8 +24,15 @@ int TitleBarHeight(const QFontMetrics& titleFont);
 QRect PlaceFrame(QSize frame, const QRect& area);
 
 // The largest client size, up to wanted, whose frame (the client area with these margins
-// around it) fits the area.
-QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area);
+// around it) fits the area. A client cut down to fit is also kept to a frame of at most this
+// share of the area, narrowed rather than lowered (the height is what limits the board): a
+// window manager that takes a window opening over more of it for one meant to be maximised
+// maximises it at once, and restores it to the cut-down size.
+QSize FitClient(QSize wanted, const QMargins& frame, const QRect& area, double maximisedShare = 1.0);
+
+// The share of the work area over which the desktop's window manager maximises a window as it
+// first maps it: mutter (GNOME) does so over four fifths; the others never (1).
+double MaximisedShare();
 
 // Moves a top-level window so that the window as the player sees it, its frame and title bar
 // included, stands in the middle of its screen's available area (panels left out), and wholly
