@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# GNOME Shell on Wayland at scale 2 on 1920 x 1080 pixels, the program started as the desktop
+# starts it (through Xwayland, with the scale GNOME's settings daemon gives X11 programs): the
+# game window, too tall for the screen at its design size, opens as tall as the work area
+# allows and not maximised (mutter maximises a window that maps over more than four fifths of
+# the work area, and restoring it gave back the cut-down size).
+source "$(dirname "$0")/harness.sh"
+start_gnome 1920x1080 2
+X() { DISPLAY=$GNOME_X_DISPLAY XAUTHORITY=$GNOME_X_AUTHORITY "$@"; }
+# What GNOME's settings daemon tells X11 programs at scale 2.
+X xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+PIVRO_QPA=session PIVRO_DISPLAY=$GNOME_X_DISPLAY PIVRO_XAUTHORITY=$GNOME_X_AUTHORITY
+pivro_environment
+file=$(settings_file)
+mkdir -p "$(dirname "$file")"
+printf '6\r\n7\r\n10\r\n50\r\n' >"$file"
+start_pivro
+
+main=$(X wait_window Pivro 886x788)
+read -r ox oy < <(X client_origin "$main")
+xdotool mousemove --sync $((ox + 728)) $((oy + 736)) click 1  # "Commencer", at twice its place
+game=$(X wait_other_window Pivro "$main")
+# Mapped and painted: its board's blue cells on the screen (mutter maximises a window, if it
+# does, before it first shows it).
+for _ in $(seq 100); do [ -n "$(colour_box "166,202,240")" ] && break; sleep 0.05; done
+[ -n "$(colour_box "166,202,240")" ] || fail "the game window's board never showed"
+size=$(X client_size "$game")
+state=$(X xprop -id "$game" _NET_WM_STATE)
+read -r _ _ _ work_h _ < <(X xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')  # the first desktop's
+read -r _ _ top _ < <(X xprop -id "$game" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+echo "game window: client $size, frame's title bar $top, work area $work_h high; $state"
+[[ $state == *MAXIMIZED* ]] && fail "the game window opened maximised"
+h=${size#*x}
+# As tall as the work area allows (within the rounding of a device pixel or two at scale 2).
+[ $((work_h - top - h)) -le 2 ] || fail "the game window is ${h} pixels high, in a work area of ${work_h} below a ${top}-pixel title bar"
+alive "the program ended"
+echo "e2e GNOME at scale 2: passed"
