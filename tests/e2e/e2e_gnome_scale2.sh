@@ -17,7 +17,10 @@ printf '6\r\n7\r\n10\r\n50\r\n' >"$file"
 start_pivro
 
 main=$(X wait_window Pivro 886x788)
-read -r ox oy < <(X client_origin "$main")
+# Where the player sees it, once it stands still (it moves once mutter has framed it): its
+# bottom 96 rows are red, the full width.
+read -r ox oy < <(settled_box "the main window" "255,0,0" 886x96 "")
+oy=$((oy + 96 - 788))
 xdotool mousemove --sync $((ox + 728)) $((oy + 736)) click 1  # "Commencer", at twice its place
 game=$(X wait_other_window Pivro "$main")
 # Mapped and painted: its board's blue cells on the screen (mutter maximises a window, if it
