@@ -41,9 +41,11 @@ DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& line
     const std::string difficulty = std::to_string(fields.Difficulty);
     const std::size_t fileSize = lines[0].size() + lines[1].size() + fields.QuestionCount.size() + difficulty.size() +
                                  kSavedLines * kLineEnd.size();
-    if (!count || *count < kQuestionCountSetting.Min || *count > kQuestionCountSetting.Max ||
-        fileSize > StringList::kMaxFileBytes)
+    if (!count || *count < kQuestionCountSetting.Min || *count > kQuestionCountSetting.Max)
         return DialogRefusal::BadQuestionCount;
+    // A count in range written with so many leading zeros or blanks that the file would be
+    // past what the reader reads.
+    if (fileSize > StringList::kMaxFileBytes) return DialogRefusal::QuestionCountTooLong;
     lines.Add(fields.QuestionCount);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
     lines.Add(difficulty);
     return DialogRefusal::None;
@@ -54,6 +56,7 @@ const char* RefusalText(DialogRefusal refusal) {
     case DialogRefusal::NoColumnCount: return "Vous n'avez pas coché de nombre de colonnes !";
     case DialogRefusal::NoRowCount: return "Vous n'avez pas coché de nombre de lignes !";
     case DialogRefusal::BadQuestionCount: return "Le nombre de question doit être un nombre entre 1 et 100 !";
+    case DialogRefusal::QuestionCountTooLong: return "Le nombre de question est trop long pour être enregistré !";
     case DialogRefusal::None: break;
     }
     return "";

@@ -31,7 +31,9 @@ struct DialogFields {
 DialogFields DialogFieldsFrom(const StoredSettings& stored);
 
 // Why OK refuses the controls' values, in the order it checks them.
-enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount };
+// QuestionCountTooLong: a count in range, but written with so many characters that the file
+// would be larger than the reader reads.
+enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount, QuestionCountTooLong };
 
 // The error notice's text for a refusal (none for None), and for a file that could not be saved.
 const char* RefusalText(DialogRefusal refusal);
@@ -40,8 +42,9 @@ extern const char* const kNotSavedText;
 // What OK makes of the controls' values, without the widgets: lines is cleared, then gets line
 // 1 once the column count is checked, line 2 once the row count is, then lines 3 (the count
 // exactly as typed) and 4; the first refusal ends it. A question count is accepted when
-// StrToInt reads it as 1..100 and the four lines, saved, make a file the reader still reads
-// (at most StringList::kMaxFileBytes): whatever OK saves, the next game reads back.
+// StrToInt reads it as 1..100 (BadQuestionCount otherwise) and the four lines, saved, make a
+// file the reader still reads (at most StringList::kMaxFileBytes; QuestionCountTooLong
+// otherwise): whatever OK saves, the next game reads back.
 DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& lines);
 
 // Loads the file into lines and maps it; a file that cannot be read gives every fallback.

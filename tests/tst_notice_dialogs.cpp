@@ -207,6 +207,7 @@ void TestNoticeDialogs::eachTextLineStaysOneLine_data() {
     QTest::newRow("no column") << 1 << text(RefusalText(DialogRefusal::NoColumnCount));
     QTest::newRow("no row") << 1 << text(RefusalText(DialogRefusal::NoRowCount));
     QTest::newRow("question count") << 1 << text(RefusalText(DialogRefusal::BadQuestionCount));
+    QTest::newRow("question count too long") << 1 << text(RefusalText(DialogRefusal::QuestionCountTooLong));
     QTest::newRow("not saved") << 1 << text(kNotSavedText);
     QTest::newRow("list missing") << 3 << MissingListText();
 }

@@ -91,6 +91,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 const QString kColumns = "Erreur !\nVous n'avez pas coché de nombre de colonnes !";
 const QString kRows = "Erreur !\nVous n'avez pas coché de nombre de lignes !";
 const QString kCount = "Erreur !\nLe nombre de question doit être un nombre entre 1 et 100 !";
+const QString kCountTooLong = "Erreur !\nLe nombre de question est trop long pour être enregistré !";
 
 } // namespace
 
@@ -328,15 +329,21 @@ void TestSettingsDialog::countFieldTakesMoreThan32767Characters() {
 void TestSettingsDialog::whatOkSavesTheNextGameReads_data() {
     // Counts padded before twelve: leading zeros or blanks. With "8", "5" and "35", a count of n
     // characters makes a file of n + 12 bytes; the reader reads at most 64 KiB.
+    // A count refused only for its length is refused for that reason, not for its value; one
+    // that is no number in range is refused for its value, however long.
     QTest::addColumn<int>("padding");
     QTest::addColumn<char>("pad");
+    QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("refusal");
     const int largest = 64 * 1024 - 12 - 2;  // "12" after the padding
-    QTest::newRow("70,000 characters of leading zeros") << 70000 - 2 << '0' << false;
-    QTest::newRow("largest file the reader reads") << largest << '0' << true;
-    QTest::newRow("one byte past it") << largest + 1 << '0' << false;
-    QTest::newRow("blanks, one byte past it") << largest + 1 << ' ' << false;
-    QTest::newRow("blanks, largest") << largest << ' ' << true;
+    QTest::newRow("70,000 characters of leading zeros") << 70000 - 2 << '0' << "12" << false << kCountTooLong;
+    QTest::newRow("largest file the reader reads") << largest << '0' << "12" << true << QString();
+    QTest::newRow("one byte past it") << largest + 1 << '0' << "12" << false << kCountTooLong;
+    QTest::newRow("blanks, one byte past it") << largest + 1 << ' ' << "12" << false << kCountTooLong;
+    QTest::newRow("blanks, largest") << largest << ' ' << "12" << true << QString();
+    QTest::newRow("70,000 characters, out of range") << 70000 - 3 << '0' << "500" << false << kCount;
+    QTest::newRow("70,000 characters, no number") << 70000 - 2 << ' ' << "xy" << false << kCount;
 }
 
 void TestSettingsDialog::whatOkSavesTheNextGameReads() {
@@ -344,7 +351,9 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
     // or it refuses the count, writes nothing and keeps the dialog open.
     QFETCH(int, padding);
     QFETCH(char, pad);
+    QFETCH(QString, after);
     QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
     Dialog d;
     const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
     d.Write(old);
@@ -352,7 +361,7 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
     d.form.ColumnsGroup->SetItemIndex(3);
     d.form.RowsGroup->SetItemIndex(0);
     d.form.DifficultySlider->SetPosition(35);
-    const QString count = QString(padding, QLatin1Char(pad)) + "12";
+    const QString count = QString(padding, QLatin1Char(pad)) + after;
     d.form.QuestionCountField->setText(count);
     QCOMPARE(d.PressOk(), accepted);
     StringList lines;
@@ -362,7 +371,7 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
         QCOMPARE(d.File(), "8\r\n5\r\n" + count.toLatin1() + "\r\n35\r\n");
         QCOMPARE(next, (GameParameters{8, 5, 12, 35}));
     } else {
-        QCOMPARE(d.Texts(), QStringList{kCount});
+        QCOMPARE(d.Texts(), QStringList{refusal});
         QCOMPARE(d.File(), old);
         QCOMPARE(next, (GameParameters{6, 7, 10, 50}));
         QCOMPARE(d.form.QuestionCountField->text(), count);  // the entry stays as it was

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> count = reference::StrToInt(fields.QuestionCount);
     const std::string file = column + "\r\n" + row + "\r\n" + fields.QuestionCount + "\r\n" + difficulty + "\r\n";
     if (!count || *count < 1 || *count > 100 || file.size() > kReaderBound) {
-        FUZZ_CHECK(refusal == pivro::DialogRefusal::BadQuestionCount);
+        FUZZ_CHECK(refusal == (!count || *count < 1 || *count > 100 ? pivro::DialogRefusal::BadQuestionCount
+                                                                    : pivro::DialogRefusal::QuestionCountTooLong));
         FUZZ_CHECK((EntriesOf(lines) == std::vector<std::string>{column, row}));
         return 0;
     }
