@@ -2,6 +2,7 @@
 // exit status, and that it ends normally (no abort, so no core file).
 #include "platform/CommandLine.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,6 +53,10 @@ private slots:
     void programWithoutDisplay();
     void programPrintsVersionAndHelpWithoutDisplay_data();
     void programPrintsVersionAndHelpWithoutDisplay();
+    void platformThatCannotStart_data();
+    void platformThatCannotStart();
+    void platformsThatStart_data();
+    void platformsThatStart();
 };
 
 void TestCommandLine::answersTheOptionsItKnows_data() {
@@ -130,6 +135,98 @@ void TestCommandLine::programPrintsVersionAndHelpWithoutDisplay() {
     QCOMPARE(run.err, QString());
     if (option == "--version") QCOMPARE(run.out, kVersionLine);
     else QVERIFY2(run.out.startsWith("Utilisation : pivro"), qPrintable(run.out));
+}
+
+void TestCommandLine::platformThatCannotStart_data() {
+    // A platform the toolkit has no plugin for, or one whose plugin cannot start here: one
+    // line that names it and what is wrong.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("line");  // how the line begins
+    const QString missing = "pivro : la plateforme graphique « nonexistent » demandée par QT_QPA_PLATFORM n'est pas installée ; "
+                            "plateformes installées : ";
+    QTest::newRow("no such plugin") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonexistent"} << missing;
+    QTest::newRow("no such plugin, with options")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=Nonexistent:size=10"}
+        << "pivro : la plateforme graphique « Nonexistent:size=10 » demandée par QT_QPA_PLATFORM n'est pas installée";
+    QTest::newRow("none of a list")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonexistent;;other"}
+        << "pivro : aucune des plateformes graphiques « nonexistent », « other » demandées par QT_QPA_PLATFORM n'est installée";
+    QTest::newRow("an empty list") << QStringList{} << QStringList{"QT_QPA_PLATFORM=;"}
+                                   << "pivro : QT_QPA_PLATFORM ne nomme aucune plateforme graphique.";
+    QTest::newRow("toolkit option") << QStringList{"-platform", "nonexistent"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                                    << "pivro : la plateforme graphique « nonexistent » demandée par -platform n'est pas installée";
+    QTest::newRow("no plugins in the folder named")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonexistent", "QT_QPA_PLATFORM_PLUGIN_PATH=/"} << missing;
+    QTest::newRow("eglfs without a DRM device")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=eglfs"} << "pivro : la plateforme graphique « eglfs » n'a pas pu démarrer";
+    QTest::newRow("linuxfb without a frame buffer")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent"}
+        << "pivro : la plateforme graphique « linuxfb:fb=/nonexistent » n'a aucun écran";
+}
+
+void TestCommandLine::platformThatCannotStart() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, line);
+    if (QString(QTest::currentDataTag()).startsWith("eglfs") && QDir("/dev/dri").exists())
+        QSKIP("this machine has a DRM device: eglfs may start on it");
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    variables << "XDG_RUNTIME_DIR=" + runtime.path() << "XDG_CONFIG_HOME=" + runtime.path();
+    const Run run = RunProgram(arguments, variables);
+    QCOMPARE(run.how, QProcess::NormalExit);  // no abort: no core file
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    // The toolkit's own warnings may come first (linuxfb says it found no screen); the last
+    // line is the program's, and it is the only one of its kind.
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() && lines.last().startsWith(line), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(".\n"), qPrintable(run.err));
+    QCOMPARE(run.err.count("pivro : "), 1);
+    QVERIFY2(!run.err.contains("Aborted") && !run.err.contains("Reinstalling"), qPrintable(run.err));
+}
+
+void TestCommandLine::platformsThatStart_data() {
+    // Every way of naming a platform that starts here still starts the game: the platform
+    // check turns none of them away.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::newRow("offscreen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"};
+    QTest::newRow("in capitals") << QStringList{} << QStringList{"QT_QPA_PLATFORM=OFFSCREEN"};
+    QTest::newRow("with options") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen:enableFonts=0"};
+    QTest::newRow("after one not installed") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonexistent;offscreen"};
+    QTest::newRow("minimal") << QStringList{} << QStringList{"QT_QPA_PLATFORM=minimal"};
+    QTest::newRow("toolkit option") << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=nonexistent"};
+}
+
+void TestCommandLine::platformsThatStart() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(name);
+    for (const QString& variable : variables) env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    env.insert("XDG_CONFIG_HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("PIVRO_STARTUP_MARKS", "1");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setReadChannel(QProcess::StandardError);  // what waitForReadyRead waits for
+    process.start(PIVRO_EXECUTABLE, arguments);
+    QVERIFY(process.waitForStarted());
+    // Started means the main window's first paint: its start-up mark.
+    QByteArray err;
+    while (!err.contains(" shown ") && process.state() == QProcess::Running && process.waitForReadyRead(30000))
+        err += process.readAllStandardError();
+    err += process.readAllStandardError();
+    const bool running = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(running && err.contains(" shown "), err.constData());
+    QVERIFY2(!err.contains("pivro : "), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -19,11 +19,16 @@ int main(int argc, char* argv[]) {
     // The font configuration is read while the display is looked for and the toolkit starts.
     pivro::ReadFontConfigurationAhead();
     pivro::ChooseSessionPlatform(argc, argv);
-    if (!pivro::CanOpenDisplay(argc, argv)) {
-        std::cerr << pivro::kNoDisplayMessage << '\n';
+    if (const std::string problem = pivro::PlatformProblem(argc, argv); !problem.empty()) {
+        std::cerr << problem << '\n';
         return 1;
     }
+    pivro::PlatformStartWatch watch(argc, argv);
     QApplication app(argc, argv);
+    if (const std::string problem = watch.Started(); !problem.empty()) {
+        std::cerr << problem << '\n';
+        return 1;
+    }
     pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");
     pivro::RunProgram(words);

@@ -1,9 +1,21 @@
 #include "platform/gui/Display.h"
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
@@ -33,18 +45,83 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
-// The platforms the toolkit will try, in its order.
-std::vector<std::string> Candidates(int argc, const char* const argv[]) {
+// The value of a toolkit option ("-name value" or "--name value"), or null.
+const char* OptionValue(int argc, const char* const argv[], std::string_view name) {
     for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform") return SplitPlatforms(argv[i + 1]);
+        std::string_view argument = argv[i];
+        if (argument.substr(0, 2) == "--") argument.remove_prefix(1);
+        if (argument.size() == name.size() + 1 && argument[0] == '-' && argument.substr(1) == name) return argv[i + 1];
     }
-    if (IsSet("QT_QPA_PLATFORM")) return SplitPlatforms(std::getenv("QT_QPA_PLATFORM"));
+    return nullptr;
+}
+
+// The platforms the toolkit will try, in its order, and where they were named: the option,
+// the variable, or nowhere (the toolkit's own choice).
+struct Request {
+    std::vector<std::string> platforms;
+    const char* namedBy = nullptr;
+};
+
+Request Candidates(int argc, const char* const argv[]) {
+    if (const char* option = OptionValue(argc, argv, "platform")) return {SplitPlatforms(option), "-platform"};
+    if (IsSet("QT_QPA_PLATFORM")) return {SplitPlatforms(std::getenv("QT_QPA_PLATFORM")), "QT_QPA_PLATFORM"};
     std::vector<std::string> names;
     const char* session = std::getenv("XDG_SESSION_TYPE");
     if (IsSet("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland")) names.emplace_back("wayland");
     names.emplace_back("xcb");
+    return {names, nullptr};
+}
+
+// A platform's name without its options ("xcb:…"), in lower case, as the toolkit takes it.
+std::string PlatformName(std::string_view platform) {
+    std::string name(platform.substr(0, platform.find(':')));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+// The folders the toolkit looks for platform plugins in: the one given by
+// -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH, then "platforms" in each folder of
+// QT_PLUGIN_PATH, in the toolkit's plugin folder and beside the executable.
+QStringList PluginFolders(int argc, const char* const argv[]) {
+    QStringList folders;
+    if (const char* option = OptionValue(argc, argv, "platformpluginpath")) folders << QString::fromLocal8Bit(option);
+    else if (IsSet("QT_QPA_PLATFORM_PLUGIN_PATH")) folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    QStringList bases = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    bases << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    char executable[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", executable, sizeof executable - 1);
+    if (n > 0) bases << QFileInfo(QString::fromLocal8Bit(executable, n)).absolutePath();
+    for (const QString& base : bases) folders << base + "/platforms";
+    return folders;
+}
+
+// The names the installed platform plugins answer to, in lower case, read from their
+// metadata: no plugin is loaded.
+std::set<std::string> InstalledPlatforms(int argc, const char* const argv[]) {
+    std::set<std::string> names;
+    for (const QString& folder : PluginFolders(argc, argv)) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            if (!QLibrary::isLibrary(file.fileName())) continue;
+            const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
+            if (!meta.value("IID").toString().startsWith("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"))
+                continue;
+            for (const QJsonValue key : meta.value("MetaData").toObject().value("Keys").toArray())
+                names.insert(key.toString().toLower().toStdString());
+        }
+    }
     return names;
+}
+
+std::string Quoted(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "« " : ", « ") + name + " »";
+    return text;
+}
+
+std::string Joined(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 
 bool CanOpenX11() {
@@ -68,11 +145,44 @@ bool CanOpenWayland() {
 }
 
 bool CanOpen(std::string_view platform) {
-    // Options may follow the name ("xcb:…").
-    platform = platform.substr(0, platform.find(':'));
-    if (platform == "xcb") return CanOpenX11();
-    if (platform.substr(0, 7) == "wayland") return CanOpenWayland();
+    const std::string name = PlatformName(platform);
+    if (name == "xcb") return CanOpenX11();
+    if (name.substr(0, 7) == "wayland") return CanOpenWayland();
     return true;
+}
+
+// What the watch names in its line, and the message handler it stands in front of.
+std::string watchedPlatforms;
+QtMessageHandler previousHandler = nullptr;
+
+void WriteLine(const std::string& line) {
+    std::string text = line + "\n";
+    for (std::string_view rest = text; !rest.empty();) {
+        const ssize_t n = ::write(STDERR_FILENO, rest.data(), rest.size());
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The toolkit's fatal message while it starts the platform: one line, then the end.
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        previousHandler(type, context, message);
+        return;
+    }
+    // The platform's own reason when it gives one ("Could not find DRM device!"); not the
+    // toolkit's general one, which blames the installation.
+    const QString reason = message.section('\n', 0, 0).trimmed();
+    std::string line = "pivro : la plateforme graphique « " + watchedPlatforms + " » n'a pas pu démarrer";
+    if (!reason.isEmpty() && !reason.startsWith("This application failed to start")) line += " (" + reason.toStdString() + ")";
+    WriteLine(line + ".");
+    ::_exit(1);  // the toolkit's state is half made: nothing of it is to be run on the way out
+}
+
+std::string NamesAsked(const Request& request) {
+    std::string names;
+    for (const std::string& platform : request.platforms) names += (names.empty() ? "" : ";") + platform;
+    return names;
 }
 
 } // namespace
@@ -95,9 +205,51 @@ void ChooseSessionPlatform(int argc, const char* const argv[]) {
 }
 
 bool CanOpenDisplay(int argc, const char* const argv[]) {
-    for (const std::string& platform : Candidates(argc, argv))
+    for (const std::string& platform : Candidates(argc, argv).platforms)
         if (CanOpen(platform)) return true;
     return false;
+}
+
+std::string PlatformProblem(int argc, const char* const argv[]) {
+    const Request request = Candidates(argc, argv);
+    // X11 and Wayland are tried by connecting, their plugins taken as installed, as the
+    // toolkit's own choice always is. The plugins are read only for the other platforms a
+    // player names: the start-up on a display does without the reading.
+    std::optional<std::set<std::string>> installed;
+    bool unreachable = false;
+    for (const std::string& platform : request.platforms) {
+        const std::string name = PlatformName(platform);
+        if (name == "xcb" || name.substr(0, 7) == "wayland") {
+            if (CanOpen(platform)) return std::string();
+            unreachable = true;
+            continue;
+        }
+        if (!installed) installed = InstalledPlatforms(argc, argv);
+        if (installed->count(name)) return std::string();
+    }
+    if (unreachable || !request.namedBy) return kNoDisplayMessage;
+    if (request.platforms.empty()) return std::string("pivro : ") + request.namedBy + " ne nomme aucune plateforme graphique.";
+    const bool one = request.platforms.size() == 1;
+    return std::string("pivro : ") + (one ? "la plateforme graphique " : "aucune des plateformes graphiques ") +
+           Quoted(request.platforms) + " demandée" + (one ? "" : "s") + " par " + request.namedBy +
+           (one ? " n'est pas installée" : " n'est installée") + " ; plateformes installées : " +
+           (installed->empty() ? "aucune" : Joined(*installed)) + ".";
+}
+
+PlatformStartWatch::PlatformStartWatch(int argc, const char* const argv[]) {
+    watchedPlatforms = NamesAsked(Candidates(argc, argv));
+    previousHandler = qInstallMessageHandler(EndOnFatalMessage);
+}
+
+PlatformStartWatch::~PlatformStartWatch() {
+    if (watching_) qInstallMessageHandler(previousHandler);
+}
+
+std::string PlatformStartWatch::Started() {
+    qInstallMessageHandler(previousHandler);
+    watching_ = false;
+    if (QGuiApplication::primaryScreen()) return std::string();
+    return "pivro : la plateforme graphique « " + watchedPlatforms + " » n'a aucun écran où ouvrir les fenêtres.";
 }
 
 } // namespace pivro

@@ -1,6 +1,8 @@
 // Whether the program has a display to open its windows on.
 #pragma once
 
+#include <string>
+
 namespace pivro {
 
 // The line printed when no display can be opened.
@@ -24,5 +26,30 @@ const char* SessionPlatform(bool platformNamed, const char* sessionType, const c
 
 // Asks the toolkit for SessionPlatform's choice, if any, when an X server answers.
 void ChooseSessionPlatform(int argc, const char* const argv[]);
+
+// What keeps the toolkit from starting, as the one line to print, or nothing when it can be
+// tried. A platform named by "-platform" or QT_QPA_PLATFORM (a list separated by ';', each name
+// perhaps followed by ':' and its options) must be one of the installed platform plugins, as
+// the toolkit looks for them, named in any case; otherwise the toolkit aborts with a core dump.
+// Then a display must be reachable (CanOpenDisplay).
+std::string PlatformProblem(int argc, const char* const argv[]);
+
+// Made just before the application object: until Started, a platform that is found but fails
+// to start (eglfs without a DRM device, an EGL platform without EGL), which the toolkit ends
+// with an abort and a core dump, ends the program with one line naming it and exit status 1
+// instead. Started, once the application object exists, gives the line to print when the
+// platform has no screen at all (linuxfb without a frame buffer, whose first window would
+// abort), or nothing.
+class PlatformStartWatch {
+public:
+    PlatformStartWatch(int argc, const char* const argv[]);
+    ~PlatformStartWatch();
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+    std::string Started();
+
+private:
+    bool watching_ = true;
+};
 
 } // namespace pivro
