@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace pivro;
 
@@ -190,19 +192,25 @@ void TestCommandLine::platformThatCannotStart() {
 void TestCommandLine::platformsThatStart_data() {
     // Every way of naming a platform that starts here still starts the game: the platform
     // check turns none of them away.
+    // Under a small stack limit too (ulimit -s 64: both the soft and the hard limit), which
+    // every thread would inherit.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("variables");
-    QTest::newRow("offscreen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"};
-    QTest::newRow("in capitals") << QStringList{} << QStringList{"QT_QPA_PLATFORM=OFFSCREEN"};
-    QTest::newRow("with options") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen:enableFonts=0"};
-    QTest::newRow("after one not installed") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonexistent;offscreen"};
-    QTest::newRow("minimal") << QStringList{} << QStringList{"QT_QPA_PLATFORM=minimal"};
-    QTest::newRow("toolkit option") << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=nonexistent"};
+    QTest::addColumn<int>("stackKiB");  // 0: the limit the test runs with
+    QTest::newRow("offscreen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 0;
+    QTest::newRow("in capitals") << QStringList{} << QStringList{"QT_QPA_PLATFORM=OFFSCREEN"} << 0;
+    QTest::newRow("with options") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen:enableFonts=0"} << 0;
+    QTest::newRow("after one not installed") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonexistent;offscreen"} << 0;
+    QTest::newRow("minimal") << QStringList{} << QStringList{"QT_QPA_PLATFORM=minimal"} << 0;
+    QTest::newRow("toolkit option") << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=nonexistent"} << 0;
+    QTest::newRow("stack limit of 64 KiB") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 64;
+    QTest::newRow("stack limit of 32 KiB") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 32;
 }
 
 void TestCommandLine::platformsThatStart() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
+    QFETCH(int, stackKiB);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -215,6 +223,12 @@ void TestCommandLine::platformsThatStart() {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setReadChannel(QProcess::StandardError);  // what waitForReadyRead waits for
+    if (stackKiB) {
+        process.setChildProcessModifier([stackKiB] {
+            const rlimit limit{rlim_t(stackKiB) * 1024, rlim_t(stackKiB) * 1024};
+            if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(99);
+        });
+    }
     process.start(PIVRO_EXECUTABLE, arguments);
     QVERIFY(process.waitForStarted());
     // Started means the main window's first paint: its start-up mark.
@@ -225,7 +239,8 @@ void TestCommandLine::platformsThatStart() {
     const bool running = process.state() == QProcess::Running;
     process.kill();
     process.waitForFinished();
-    QVERIFY2(running && err.contains(" shown "), err.constData());
+    QVERIFY2(running && err.contains(" shown "),
+             qPrintable(QString("status %1, signal %2: ").arg(process.exitCode()).arg(process.exitStatus() == QProcess::CrashExit) + err));
     QVERIFY2(!err.contains("pivro : "), err.constData());
 }
 

@@ -1,10 +1,15 @@
-// What the program makes sure of before anything else: the standard descriptors open.
+// What the program makes sure of before anything else: the standard descriptors open, and
+// every thread's stack as large as it needs whatever the stack limit.
 #include "platform/Process.h"
+#include "platform/Threads.h"
 #include "support/ChildProcess.h"
 
 #include <QtTest>
 #include <fcntl.h>
+#include <pthread.h>
 #include <string>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace pivro;
@@ -18,6 +23,16 @@ std::string Names(int fd) {
     return n < 0 ? std::string() : std::string(target, static_cast<std::size_t>(n));
 }
 
+// The size of the calling thread's stack, as the system gives it.
+std::size_t OwnStackSize() {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+    std::size_t size = 0;
+    pthread_attr_getstacksize(&attributes, &size);
+    pthread_attr_destroy(&attributes);
+    return size;
+}
+
 } // namespace
 
 class TestProcess : public QObject {
@@ -25,6 +40,9 @@ class TestProcess : public QObject {
 private slots:
     void closedStandardDescriptorsAreOpenedOnDevNull_data();
     void closedStandardDescriptorsAreOpenedOnDevNull();
+    void threadsGetTheirStackWhateverTheDefault();
+    void programRunsOnAFullStackUnderASmallLimit_data();
+    void programRunsOnAFullStackUnderASmallLimit();
 };
 
 void TestProcess::closedStandardDescriptorsAreOpenedOnDevNull_data() {
@@ -59,6 +77,71 @@ void TestProcess::closedStandardDescriptorsAreOpenedOnDevNull() {
         }
         const int next = open("/dev/zero", O_RDONLY);
         return next > 2 ? 0 : 20;
+    });
+    QCOMPARE(outcome, 0);
+}
+
+void TestProcess::threadsGetTheirStackWhateverTheDefault() {
+    // In a child whose threads would get 64 KiB by default, as under ulimit -s 64: the
+    // program's own threads get their size, and once GiveThreadsTheirStack has run, so does a
+    // thread made without a size (as the toolkit's and the libraries' are). Exit codes: 0
+    // right, 10 the default was not made small, 11 a thread of the program's was small, 12
+    // one made without a size after the start-up call was.
+    const int outcome = RunInChild([] {
+        pthread_attr_t small;
+        pthread_attr_init(&small);
+        pthread_attr_setstacksize(&small, 64 * 1024);
+        pthread_setattr_default_np(&small);
+        pthread_attr_destroy(&small);
+        std::size_t before = 0, own = 0, after = 0;
+        std::thread([&] { before = OwnStackSize(); }).join();
+        Thread([&] { own = OwnStackSize(); }).Join();
+        GiveThreadsTheirStack();
+        std::thread([&] { after = OwnStackSize(); }).join();
+        if (before >= kThreadStackBytes) return 10;
+        if (own < kThreadStackBytes) return 11;
+        return after >= kThreadStackBytes ? 0 : 12;
+    });
+    QCOMPARE(outcome, 0);
+}
+
+void TestProcess::programRunsOnAFullStackUnderASmallLimit_data() {
+    QTest::addColumn<int>("limitKiB");  // the soft stack limit; 0: left as it is
+    QTest::addColumn<bool>("ownThread");
+    QTest::newRow("1 MiB") << 1024 << true;
+    QTest::newRow("the usual 8 MiB") << 8 * 1024 << false;
+    QTest::newRow("as the test runs") << 0 << false;
+}
+
+void TestProcess::programRunsOnAFullStackUnderASmallLimit() {
+    // In a child under the limit: RunOnFullStack gives what its body returns, run on a stack of
+    // at least kThreadStackBytes, on a thread of its own only when the limit is below that.
+    // Exit codes: 0 right, 10 the limit could not be set, 11 the stack was small, 12 the body ran
+    // on the wrong thread, 13 its value was lost.
+    QFETCH(int, limitKiB);
+    QFETCH(bool, ownThread);
+    rlimit now{};
+    QCOMPARE(getrlimit(RLIMIT_STACK, &now), 0);
+    if (limitKiB == 0 && now.rlim_cur != RLIM_INFINITY && now.rlim_cur < kThreadStackBytes) ownThread = true;
+    const int outcome = RunInChild([limitKiB, ownThread] {
+        if (limitKiB) {
+            rlimit limit{};
+            getrlimit(RLIMIT_STACK, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(limitKiB) * 1024;
+            if (setrlimit(RLIMIT_STACK, &limit) != 0) return 10;
+        }
+        const pthread_t caller = pthread_self();
+        std::size_t stack = 0;
+        bool onCaller = false;
+        const int value = RunOnFullStack([&] {
+            onCaller = pthread_equal(pthread_self(), caller) != 0;
+            stack = OwnStackSize();
+            return 42;
+        });
+        if (value != 42) return 13;
+        if (onCaller == ownThread) return 12;
+        // The first thread's size is the limit it may grow to.
+        return ownThread && stack < kThreadStackBytes ? 11 : 0;
     });
     QCOMPARE(outcome, 0);
 }

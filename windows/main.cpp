@@ -2,6 +2,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Process.h"
 #include "platform/Streams.h"
+#include "platform/Threads.h"
 #include "platform/gui/Display.h"
 #include "platform/gui/Fonts.h"
 #include "windows/StartUp.h"
@@ -11,9 +12,9 @@
 #include <QApplication>
 #include <iostream>
 
-int main(int argc, char* argv[]) {
-    pivro::OpenStandardStreams();  // before anything opens a file or a connection
-    pivro::IgnoreWriteFailureSignals();
+namespace {
+
+int RunGame(int argc, char* argv[]) {
     pivro::StartupMark("main");
     if (const auto status = pivro::AnswerCommandLine(argc, argv, std::cout)) return *status;
     // The font configuration is read while the display is looked for and the toolkit starts.
@@ -33,4 +34,19 @@ int main(int argc, char* argv[]) {
     const pivro::QtResourceLookup words(":/words/");
     pivro::RunProgram(words);
     return 0;  // the program has no exit code of its own beyond the start-up checks above
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    pivro::OpenStandardStreams();  // before anything opens a file or a connection
+    pivro::IgnoreWriteFailureSignals();
+    pivro::GiveThreadsTheirStack();  // before the first thread
+    // Under a small stack limit the program runs on a thread of its own stack size.
+    const int status = pivro::RunOnFullStack([&] { return RunGame(argc, argv); });
+    if (status < 0) {
+        std::cerr << "pivro : aucun fil d'exécution n'a pu être créé ; le jeu ne peut pas démarrer.\n";
+        return 1;
+    }
+    return status;
 }

@@ -1,8 +1,10 @@
 #include "platform/gui/Fonts.h"
 
+#include "platform/Threads.h"
+
 #include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
-#include <future>
+#include <memory>
 
 namespace pivro {
 namespace {
@@ -28,22 +30,23 @@ QString FreeFace(const QString& family) {
 }
 
 // The reading under way, if any. A program ended before it waited for it waits for it on the
-// way out (a thread object still running would abort it).
-std::future<void>& FontConfigurationRead() {
-    static std::future<void> read;
+// way out. Its thread has a stack of its own size: the configuration's XML parsing goes deep,
+// past a stack limit of 64 KiB.
+std::unique_ptr<Thread>& FontConfigurationRead() {
+    static std::unique_ptr<Thread> read;
     return read;
 }
 
 } // namespace
 
 void ReadFontConfigurationAhead() {
-    std::future<void>& read = FontConfigurationRead();
-    if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
+    std::unique_ptr<Thread>& read = FontConfigurationRead();
+    // Without a thread to be had, the toolkit reads the configuration itself, when it needs it.
+    if (!read) read = std::make_unique<Thread>([] { FcInit(); });
 }
 
 void AwaitFontConfiguration() {
-    std::future<void>& read = FontConfigurationRead();
-    if (read.valid()) read.get();
+    if (std::unique_ptr<Thread>& read = FontConfigurationRead()) read->Join();
 }
 
 void InstallFontSubstitutions() {

@@ -1,5 +1,7 @@
 #include "platform/gui/Sounds.h"
 
+#include "platform/Threads.h"
+
 #include <QApplication>
 #include <alsa/asoundlib.h>
 #include <canberra.h>
@@ -7,7 +9,6 @@
 #include <deque>
 #include <dlfcn.h>
 #include <mutex>
-#include <thread>
 
 namespace pivro {
 namespace {
@@ -59,6 +60,10 @@ public:
     }
 
     void Offer(const char* event) {
+        if (!started_) {  // no thread to be had: the beep alone
+            Beep();
+            return;
+        }
         {
             const std::lock_guard lock(mutex_);
             if (waiting_.size() >= kMaxWaiting) return;
@@ -68,7 +73,12 @@ public:
     }
 
 private:
-    SoundPlayer() { std::thread([this] { Run(); }).detach(); }
+    // The thread has a stack of its own size: the sound libraries, loaded on it, run on it.
+    SoundPlayer() {
+        Thread thread([this] { Run(); });
+        started_ = thread.Started();
+        thread.Detach();
+    }
 
     void Run() {
         const SoundLibrary library;
@@ -98,6 +108,7 @@ private:
             QMetaObject::invokeMethod(app, [] { QApplication::beep(); }, Qt::QueuedConnection);
     }
 
+    bool started_ = false;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<const char*> waiting_;

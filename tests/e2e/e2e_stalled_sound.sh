@@ -21,19 +21,6 @@ pivro_environment
 # (pivro_environment also keeps the client library from starting a server).
 unset CANBERRA_DRIVER CANBERRA_DEVICE PULSE_SERVER PULSE_COOKIE
 
-# ~/.asoundrc making the default device write what it plays into $1.
-sound_output() {
-    mkdir -p "$E2E_DIR/home"
-    cat >"$E2E_DIR/home/.asoundrc" <<ASOUNDRC
-pcm.!default {
-    type file
-    slave.pcm "null"
-    file "$1"
-    format "raw"
-}
-ASOUNDRC
-}
-
 # The program started without the leak check at exit: under the address sanitizer it stops
 # every thread first, and a thread that waits on a FIFO in the kernel never stops, so the
 # check would wait for ever. The other runs keep it.

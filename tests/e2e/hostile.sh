@@ -1,6 +1,20 @@
 #!/usr/bin/env bash
 # Helpers for the scenarios that start the program in a hostile environment (closed standard
-# descriptors, a file-size limit, a sound device that blocks). Sourced after harness.sh.
+# descriptors, a file-size limit, a sound device that blocks, small limits). Sourced after
+# harness.sh.
+
+# ~/.asoundrc making the default device write what it plays into $1.
+sound_output() {
+    mkdir -p "$E2E_DIR/home"
+    cat >"$E2E_DIR/home/.asoundrc" <<ASOUNDRC
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "$1"
+    format "raw"
+}
+ASOUNDRC
+}
 
 # Waits until a window is no longer shown.
 wait_unmapped() {
