@@ -1,6 +1,7 @@
 #include "platform/FileReplace.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Process.h"
 
 #include <cerrno>
 #include <climits>
@@ -111,6 +112,9 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     struct stat old {};
     bool exists = false;
     if (target.empty() || !ReplaceableOrMissing(target, old, exists)) throw createError();
+    // From the temporary file's making to its rename or removal, a session's end waits: cut
+    // short there, the save would leave the temporary file behind.
+    const EndSignalsHeld held;
     std::string temporary;
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0) throw createError();
@@ -136,6 +140,11 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     ::close(fd);  // the lock goes with it, once the temporary name is gone
     RemoveStrayTemporaries(target);
+}
+
+void RemoveKilledSaves(const std::string& path) {
+    const std::string target = FollowLinks(path);
+    if (!target.empty()) RemoveStrayTemporaries(target);
 }
 
 void RemoveStrayTemporaries(const std::string& path) {

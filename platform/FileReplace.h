@@ -18,7 +18,8 @@ std::string FollowLinks(const std::string& path);
 // a folder) is left untouched and fails with "Impossible de créer le fichier %s", as does a
 // temporary file that cannot be made; bytes that cannot all be written and flushed fail with
 // "Erreur d'écriture dans le flux". An existing file keeps its permissions. Once the new file
-// is in place, the temporary files that earlier saves left behind are removed.
+// is in place, the temporary files that earlier saves left behind are removed. A session's end
+// signal that comes meanwhile waits for the end of the save (EndSignalsHeld).
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Whether name is one of the temporary names given beside base: base, a full stop and six
@@ -30,5 +31,10 @@ bool IsTemporaryName(std::string_view name, std::string_view base);
 // files of the user with a single name, that no save holds open now (each save locks its
 // temporary file until it has renamed it). Anything else is left alone.
 void RemoveStrayTemporaries(const std::string& path);
+
+// The same beside the file path leads to, as a save there would: run at start-up, so that
+// what a killed save left (SIGKILL between the temporary file's making and its rename) is gone
+// before the player sees anything.
+void RemoveKilledSaves(const std::string& path);
 
 } // namespace pivro

@@ -1,11 +1,40 @@
 #include "platform/Process.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace pivro {
+
+namespace {
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Saves under way, and the first end signal that came during one (0: none). Both sides work
+// in the same order, store then look: the handler notes its signal then looks for a save, the
+// save's end takes itself off then looks for a signal, so at least one of them sees the other
+// and the signal is never lost.
+std::atomic<int> savesUnderWay{0};
+std::atomic<int> heldSignal{0};
+
+// Ends the process by signal, as the signal's own default would have.
+void EndBy(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(signal, &byDefault, nullptr);
+    ::raise(signal);  // in the handler, delivered as it returns; elsewhere at once
+}
+
+void OnEndSignal(int signal) {
+    int none = 0;
+    heldSignal.compare_exchange_strong(none, signal);
+    if (savesUnderWay.load() == 0) EndBy(signal);
+}
+
+} // namespace
 
 void OpenStandardStreams() {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -26,6 +55,26 @@ void IgnoreWriteFailureSignals() {
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGXFSZ, &ignore, nullptr);
     ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+void HoldEndSignalsDuringSaves() {
+    for (const int signal : kEndSignals) {
+        struct sigaction was {};
+        if (::sigaction(signal, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+        struct sigaction hold {};
+        hold.sa_handler = OnEndSignal;
+        sigemptyset(&hold.sa_mask);
+        for (const int other : kEndSignals) sigaddset(&hold.sa_mask, other);
+        hold.sa_flags = SA_RESTART;  // a write or a wait interrupted goes on
+        ::sigaction(signal, &hold, nullptr);
+    }
+}
+
+EndSignalsHeld::EndSignalsHeld() { savesUnderWay.fetch_add(1); }
+
+EndSignalsHeld::~EndSignalsHeld() {
+    if (savesUnderWay.fetch_sub(1) != 1) return;
+    if (const int signal = heldSignal.load()) EndBy(signal);
 }
 
 } // namespace pivro

@@ -14,4 +14,22 @@ void OpenStandardStreams();
 // write, the settings save with its notice.
 void IgnoreWriteFailureSignals();
 
+// A session's end signal (SIGTERM, SIGHUP, SIGINT) that comes while a file is being replaced
+// waits until the replacement is over, then ends the process as it would have: otherwise the
+// temporary file, holding the new content, stays beside the file. At any other moment it ends
+// the process at once, as before. A signal ignored at start-up (nohup) stays ignored. Run at
+// start-up.
+void HoldEndSignalsDuringSaves();
+
+// While one lives, the end signals wait (see HoldEndSignalsDuringSaves); the last one to go
+// ends the process by the first that came meanwhile. Without HoldEndSignalsDuringSaves it
+// changes nothing.
+class EndSignalsHeld {
+public:
+    EndSignalsHeld();
+    ~EndSignalsHeld();
+    EndSignalsHeld(const EndSignalsHeld&) = delete;
+    EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+};
+
 } // namespace pivro

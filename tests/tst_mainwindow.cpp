@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace pivro;
 
@@ -85,6 +88,8 @@ private slots:
     void creationLoadsTheData();
     void focusIsOnCommencerAtEveryShow();
     void eachGameReadsTheSettingsFileAgain();
+    void startUpRemovesWhatKilledSavesLeft_data();
+    void startUpRemovesWhatKilledSavesLeft();
     void settingsButtonOpensTheDialog();
     void startUpShowsSplashThenMainWindowAndEndsWithIt();
     void otherWindowsAreMadeOnceAfterTheFirstFrame();
@@ -182,6 +187,74 @@ void TestMainWindow::eachGameReadsTheSettingsFileAgain() {
     QCOMPARE(playAndClose(), (GameParameters{9, 9, 100, 100}));
     QFile::remove(QString::fromStdString(path));
     QCOMPARE(playAndClose(), GameParameters{});
+}
+
+void TestMainWindow::startUpRemovesWhatKilledSavesLeft_data() {
+    // One thing beside the settings file as the program starts, and whether the start-up
+    // removes it: only a temporary file of the settings file's own pattern, a regular file of
+    // the user's with a single name that no save holds.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed save's file") << "paramètres.txt.Ab3dEf" << "file" << true;
+    QTest::newRow("an empty one") << "paramètres.txt.zzzzzz" << "file" << true;
+    QTest::newRow("beside the file a link leads to") << "paramètres.txt.Ab3dEf" << "through a link" << true;
+    QTest::newRow("another file's") << "autre.txt.Ab3dEf" << "file" << false;
+    QTest::newRow("five characters") << "paramètres.txt.Ab3dE" << "file" << false;
+    QTest::newRow("a symbol") << "paramètres.txt.Ab-dEf" << "file" << false;
+    QTest::newRow("a folder") << "paramètres.txt.Folder" << "folder" << false;
+    QTest::newRow("a link") << "paramètres.txt.Link00" << "link" << false;
+    QTest::newRow("a second name") << "paramètres.txt.Twice0" << "second name" << false;
+    QTest::newRow("held by a save under way") << "paramètres.txt.Held00" << "held" << false;
+    QTest::newRow("another user's") << "paramètres.txt.Other0" << "other user's" << false;
+}
+
+void TestMainWindow::startUpRemovesWhatKilledSavesLeft() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    if (kind == "other user's" && geteuid() != 0) QSKIP("giving a file to another user needs root");
+    QTemporaryDir config;
+    const QString folder = config.path() + "/Kerlin'Soft/Pivro";
+    QVERIFY(QDir().mkpath(folder));
+    const QString elsewhere = config.path() + "/ailleurs";
+    QVERIFY(QDir().mkpath(elsewhere));
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // The settings file, or a link to it in another folder, where the thing then is.
+    const QString settings = folder + "/paramètres.txt";
+    const QString beside = (kind == "through a link" ? elsewhere : folder) + "/" + name;
+    if (kind == "through a link") {
+        write(elsewhere + "/paramètres.txt", "8\r\n5\r\n3\r\n20\r\n");
+        QVERIFY(QFile::link(elsewhere + "/paramètres.txt", settings));
+    } else {
+        write(settings, "8\r\n5\r\n3\r\n20\r\n");
+    }
+    write(elsewhere + "/autre", "x");
+    int held = -1;
+    if (kind == "file" || kind == "through a link" || kind == "held" || kind == "other user's") write(beside, "6\r\n7\r\n1");
+    if (kind == "folder") QVERIFY(QDir().mkdir(beside));
+    if (kind == "link") QVERIFY(QFile::link(elsewhere + "/autre", beside));
+    if (kind == "second name") QCOMPARE(link(QFile::encodeName(elsewhere + "/autre").constData(), QFile::encodeName(beside).constData()), 0);
+    if (kind == "held") {
+        held = open(QFile::encodeName(beside).constData(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(flock(held, LOCK_EX), 0);
+    }
+    if (kind == "other user's") QCOMPARE(chown(QFile::encodeName(beside).constData(), 65534, 65534), 0);
+
+    const QByteArray configWas = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    RecordingNotices notices;
+    const auto main = std::make_unique<MainWindow>(lookup_, notices);
+    qputenv("XDG_CONFIG_HOME", configWas);
+    if (held >= 0) close(held);
+    QCOMPARE(QFileInfo::exists(beside) || QFileInfo(beside).isSymLink(), !removed);
+    QCOMPARE(QFileInfo(settings).isFile(), true);
+    QVERIFY(QFileInfo::exists(elsewhere + "/autre"));
 }
 
 void TestMainWindow::settingsButtonOpensTheDialog() {

@@ -1,10 +1,12 @@
-// What the program makes sure of before anything else: the standard descriptors open, and
-// every thread's stack as large as it needs whatever the stack limit.
+// What the program makes sure of before anything else: the standard descriptors open, a
+// session's end signal kept from cutting a save short, and every thread's stack as large as it
+// needs whatever the stack limit.
 #include "platform/Process.h"
 #include "platform/Threads.h"
 #include "support/ChildProcess.h"
 
 #include <QtTest>
+#include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
 #include <string>
@@ -40,6 +42,8 @@ class TestProcess : public QObject {
 private slots:
     void closedStandardDescriptorsAreOpenedOnDevNull_data();
     void closedStandardDescriptorsAreOpenedOnDevNull();
+    void endSignalDuringASaveWaitsForItsEnd_data();
+    void endSignalDuringASaveWaitsForItsEnd();
     void threadsGetTheirStackWhateverTheDefault();
     void programRunsOnAFullStackUnderASmallLimit_data();
     void programRunsOnAFullStackUnderASmallLimit();
@@ -79,6 +83,53 @@ void TestProcess::closedStandardDescriptorsAreOpenedOnDevNull() {
         return next > 2 ? 0 : 20;
     });
     QCOMPARE(outcome, 0);
+}
+
+void TestProcess::endSignalDuringASaveWaitsForItsEnd_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("duringASave");
+    QTest::addColumn<bool>("ignoredAtStart");  // as under nohup
+    QTest::addColumn<QByteArray>("reached");   // the steps the child reached
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("SIGTERM during a save") << int(SIGTERM) << true << false << QByteArray("ab") << -SIGTERM;
+    QTest::newRow("SIGHUP during a save") << int(SIGHUP) << true << false << QByteArray("ab") << -SIGHUP;
+    QTest::newRow("SIGINT during a save") << int(SIGINT) << true << false << QByteArray("ab") << -SIGINT;
+    QTest::newRow("SIGTERM outside a save") << int(SIGTERM) << false << false << QByteArray("") << -SIGTERM;
+    QTest::newRow("SIGHUP ignored at start-up") << int(SIGHUP) << true << true << QByteArray("abc") << 0;
+}
+
+void TestProcess::endSignalDuringASaveWaitsForItsEnd() {
+    // In a child: the signal comes while a save holds the end signals (a), the save goes on to
+    // its end (b), and the process must end then, by that signal, before it goes further (c).
+    // Outside a save the signal ends it at once; ignored at start-up it is ignored still.
+    QFETCH(int, signal);
+    QFETCH(bool, duringASave);
+    QFETCH(bool, ignoredAtStart);
+    QFETCH(QByteArray, reached);
+    QFETCH(int, outcome);
+    int steps[2];
+    QCOMPARE(pipe(steps), 0);
+    const auto step = [&](const char* name) { return write(steps[1], name, 1) == 1; };
+    const int got = RunInChild([&] {
+        if (ignoredAtStart) std::signal(signal, SIG_IGN);
+        HoldEndSignalsDuringSaves();
+        if (duringASave) {
+            const EndSignalsHeld held;
+            raise(signal);
+            step("a");
+            step("b");
+        } else {
+            raise(signal);
+        }
+        step("c");
+        return 0;
+    });
+    close(steps[1]);
+    char buffer[8] = {};
+    const ssize_t n = read(steps[0], buffer, sizeof buffer);
+    close(steps[0]);
+    QCOMPARE(got, outcome);
+    QCOMPARE(QByteArray(buffer, n > 0 ? int(n) : 0), reached);
 }
 
 void TestProcess::threadsGetTheirStackWhateverTheDefault() {

@@ -168,6 +168,8 @@ private slots:
     void settingsSavedAndReadUnderANonUtf8Folder();
     void fullFileSystemKeepsTheOldFile();
     void saveKilledMidwayNeverLeavesAPartialFile();
+    void endSignalDuringASaveLeavesNoTemporary_data();
+    void endSignalDuringASaveLeavesNoTemporary();
     void unreadableFileGivesTheDefaults_data();
     void unreadableFileGivesTheDefaults();
     void linkToARegularFileIsRead();
@@ -593,6 +595,49 @@ void TestSettingsFile::saveKilledMidwayNeverLeavesAPartialFile() {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        const QByteArray now = ReadFile(path);
+        QVERIFY2(now == old || now == whole, qPrintable(QString("attempt %1: %2 bytes").arg(attempt).arg(now.size())));
+    }
+}
+
+void TestSettingsFile::endSignalDuringASaveLeavesNoTemporary_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestSettingsFile::endSignalDuringASaveLeavesNoTemporary() {
+    // A child, with the end signals held as the program holds them, saves a large list over
+    // and over; each time its temporary file is seen, a save is under way and the signal is
+    // sent. The child must end by that signal, with the file holding the old content or one
+    // whole new content and no temporary file beside it.
+    QFETCH(int, signal);
+    const QString folder = dir_.path() + "/signalled-" + QString::number(signal);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/paramètres.txt";
+    const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
+    StringList big;
+    for (int i = 0; i < 200000; ++i) big.Add("LIGNE" + std::to_string(i));
+    const QByteArray whole = QByteArray::fromStdString(big.Text());
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        WriteFile(path, old);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            HoldEndSignalsDuringSaves();
+            for (;;) big.SaveToFile(path.toStdString());
+        }
+        bool seen = false;
+        for (int look = 0; look < 100000 && !seen; ++look)
+            for (const QString& name : FilesIn(folder)) seen = seen || IsTemporaryName(name.toStdString(), "paramètres.txt");
+        kill(child, seen ? signal : SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY2(seen, "no save was ever seen under way");
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), signal);
+        QCOMPARE(FilesIn(folder), QStringList{"paramètres.txt"});
         const QByteArray now = ReadFile(path);
         QVERIFY2(now == old || now == whole, qPrintable(QString("attempt %1: %2 bytes").arg(attempt).arg(now.size())));
     }

@@ -2,6 +2,7 @@
 
 #include "base/Notices.h"
 #include "base/Version.h"
+#include "platform/FileReplace.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Modality.h"
 #include "platform/gui/Palette.h"
@@ -101,6 +102,9 @@ void MainWindow::MakeOtherWindows() {
 
 void MainWindow::LoadData(const ResourceLookup& words) {
     data_.SettingsPath = MakeSettingsPath();
+    // What a save killed before its rename left beside the settings file goes at once; the
+    // next save would otherwise be the first to see it.
+    RemoveKilledSaves(data_.SettingsPath);
     data_.Random = std::make_unique<SeededRandom>(SeedFromClock());
     data_.SettingsLines = std::make_unique<StringList>();
     if (!LoadWordLists(data_.Lists, words, notices_)) return;  // fatal: the program ends
