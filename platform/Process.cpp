@@ -3,6 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,6 +39,31 @@ void OnEndSignal(int signal) {
 }
 
 } // namespace
+
+const char* const kOutOfMemoryMessage = "pivro : la mémoire manque ; le jeu s'arrête.";
+
+namespace {
+
+[[noreturn]] void EndOnUncaught() {
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+            // Written as it is: nothing more may be allocated now.
+            const std::size_t length = std::strlen(kOutOfMemoryMessage);
+            if (::write(STDERR_FILENO, kOutOfMemoryMessage, length) == ssize_t(length)) {
+                [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, "\n", 1);
+            }
+            ::_exit(1);
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+} // namespace
+
+void EndPlainlyWithoutMemory() { std::set_terminate(EndOnUncaught); }
 
 void OpenStandardStreams() {
     for (int fd = 0; fd <= 2; ++fd) {

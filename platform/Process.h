@@ -14,6 +14,15 @@ void OpenStandardStreams();
 // write, the settings save with its notice.
 void IgnoreWriteFailureSignals();
 
+// The line printed when the program ends for want of memory.
+extern const char* const kOutOfMemoryMessage;
+
+// A memory allocation that fails where nothing can go on without it (std::bad_alloc thrown
+// through the toolkit's event loop, by the toolkit's own code as much as the program's) ends
+// the program with kOutOfMemoryMessage and exit status 1, not with an abort and a core dump.
+// Any other exception left uncaught still aborts. Run at start-up.
+void EndPlainlyWithoutMemory();
+
 // A session's end signal (SIGTERM, SIGHUP, SIGINT) that comes while a file is being replaced
 // waits until the replacement is over, then ends the process as it would have: otherwise the
 // temporary file, holding the new content, stays beside the file. At any other moment it ends

@@ -63,6 +63,8 @@ private slots:
     void keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges_data();
     void keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges();
     void keptPictureWithoutBitmapsIsWhite();
+    void pictureWithoutMemoryIsNeverPaintedInto_data();
+    void pictureWithoutMemoryIsNeverPaintedInto();
 };
 
 void TestBoardPainter::initTestCase() {
@@ -437,6 +439,36 @@ void TestBoardPainter::keptPictureWithoutBitmapsIsWhite() {
     picture.Update(b.params, b.state, {b.arrow, b.tile}, {300, 200}, 1, Qt::black);
     QCOMPARE(picture.Renders(), 2);
     QCOMPARE(picture.Image().pixel(0, 0), b.tile.pixel(0, 0));
+}
+
+void TestBoardPainter::pictureWithoutMemoryIsNeverPaintedInto_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("whole ratio") << 1.0;
+    QTest::newRow("other ratio") << 1.5;
+}
+
+void TestBoardPainter::pictureWithoutMemoryIsNeverPaintedInto() {
+    // A picture whose memory could not be had is a null image: nothing paints into it (no
+    // painter opened on it, not a pixel written), and the kept picture stays null and counts
+    // no drawing, then draws once its size can be had again. The wide size is one the image
+    // refuses outright, as it refuses one past the memory it can get.
+    QFETCH(double, scale);
+    QTest::failOnWarning(QRegularExpression(".*"));
+    PictureInputs in;
+    in.AtScale(scale);
+    QImage none;
+    PaintBoard(none, in.b.params, in.b.state, {in.b.arrow, in.b.tile}, Qt::black, scale);
+    QVERIFY(none.isNull());
+    BoardPicture picture;
+    const QSize wanted = in.pixels;
+    in.pixels = QSize(1 << 28, 4);
+    QVERIFY(in.Update(picture).isNull());
+    QCOMPARE(picture.Renders(), 0);
+    QVERIFY(in.Update(picture).isNull());  // tried again, and still none
+    QCOMPARE(picture.Renders(), 0);
+    in.pixels = wanted;
+    QVERIFY(in.Update(picture) == in.Fresh());
+    QCOMPARE(picture.Renders(), 1);
 }
 
 QTEST_MAIN(TestBoardPainter)

@@ -2,6 +2,7 @@
 #include "game/headless/RecordingNotices.h"
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/Painting.h"
 #include "platform/gui/Translations.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
@@ -96,6 +97,7 @@ private slots:
     void zeroQuestionsOpensShowsFiniAndCloses();
     void boardShowsTheStateAfterAProposal();
     void boardIsDrawnAgainOnlyWhenItChanges();
+    void windowWithoutItsPictureIsLeftUnpainted();
 };
 
 void TestGameWindow::createdAsLaidOut() {
@@ -623,6 +625,40 @@ void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
         QCOMPARE(f.BoardRenders(), renders + 2);
     });
     w.form->ShowModal();
+}
+
+void TestGameWindow::windowWithoutItsPictureIsLeftUnpainted() {
+    // The game window enlarged to the largest size a widget takes, whose picture (a petabyte)
+    // no allocation can give, as one past an address-space limit (ulimit -v) is not given.
+    // Its widgets, the proposal field with its cursor among them, get no paint event while
+    // there is nothing to paint into (painted, the field drew its cursor through a failed
+    // painter and crashed), and they are painted again once the window's size fits.
+    SkipPaintsWithoutPicture();
+    Window w;
+    GameWindow& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.ProposalField->setFocus();
+    QApplication::processEvents();
+    PaintCounter counter;
+    f.ProposalField->installEventFilter(&counter);
+    f.resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QApplication::processEvents();
+    f.repaint();
+    f.ProposalField->repaint();
+    QApplication::processEvents();
+    QVERIFY(!HasPaintablePicture(f));
+    QCOMPARE(counter.paints, 0);
+    f.resize(600, 500);
+    QApplication::processEvents();
+    f.repaint();
+    QApplication::processEvents();
+    QVERIFY(HasPaintablePicture(f));
+    QVERIFY(counter.paints > 0);
+    QVERIFY(!f.BoardImage().isNull());
+    f.ProposalField->removeEventFilter(&counter);
+    f.close();
 }
 
 QTEST_MAIN(TestGameWindow)

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
@@ -44,6 +45,8 @@ private slots:
     void closedStandardDescriptorsAreOpenedOnDevNull();
     void endSignalDuringASaveWaitsForItsEnd_data();
     void endSignalDuringASaveWaitsForItsEnd();
+    void uncaughtMemoryFailureEndsWithOneLine_data();
+    void uncaughtMemoryFailureEndsWithOneLine();
     void threadsGetTheirStackWhateverTheDefault();
     void programRunsOnAFullStackUnderASmallLimit_data();
     void programRunsOnAFullStackUnderASmallLimit();
@@ -130,6 +133,43 @@ void TestProcess::endSignalDuringASaveWaitsForItsEnd() {
     close(steps[0]);
     QCOMPARE(got, outcome);
     QCOMPARE(QByteArray(buffer, n > 0 ? int(n) : 0), reached);
+}
+
+void TestProcess::uncaughtMemoryFailureEndsWithOneLine_data() {
+    QTest::addColumn<bool>("memory");  // std::bad_alloc, or another exception
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::newRow("no memory") << true << 1 << QByteArray(kOutOfMemoryMessage) + "\n";
+    QTest::newRow("another exception") << false << -SIGABRT << QByteArray();
+}
+
+void TestProcess::uncaughtMemoryFailureEndsWithOneLine() {
+    // In a child, an exception left uncaught (as one thrown through the toolkit's event loop):
+    // a failed allocation ends it with one line and status 1, anything else still aborts.
+    QFETCH(bool, memory);
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, printed);
+    int err[2];
+    QCOMPARE(pipe(err), 0);
+    const int got = RunInChild([&] {
+        dup2(err[1], STDERR_FILENO);
+        struct rlimit noCore {0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGABRT, SIG_DFL);  // not the test framework's crash report
+        EndPlainlyWithoutMemory();
+        // What escapes a thread's function ends the program.
+        std::thread([memory] {
+            if (memory) throw std::bad_alloc();
+            throw std::runtime_error("other");
+        }).join();
+        return 0;
+    });
+    close(err[1]);
+    char buffer[256] = {};
+    const ssize_t n = read(err[0], buffer, sizeof buffer);
+    close(err[0]);
+    QCOMPARE(got, outcome);
+    QCOMPARE(QByteArray(buffer, n > 0 ? int(n) : 0), printed);
 }
 
 void TestProcess::threadsGetTheirStackWhateverTheDefault() {

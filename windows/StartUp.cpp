@@ -7,6 +7,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Modality.h"
+#include "platform/gui/Painting.h"
 #include "platform/gui/Pictures.h"
 #include "platform/gui/Placement.h"
 #include "platform/gui/StartupMarks.h"
@@ -54,6 +55,7 @@ void RunProgram(const ResourceLookup& words) {
     InstallToolkitTranslations();
     WatchKeyRepeats();
     KeepModalWindowsInFront();
+    SkipPaintsWithoutPicture();
     QApplication::setApplicationName("Pivro");
     QApplication::setApplicationVersion(FromUtf8(std::string(kVersion)));
     QApplication::setOrganizationName("Kerlin'Soft");

@@ -42,6 +42,7 @@ int main(int argc, char* argv[]) {
     pivro::OpenStandardStreams();  // before anything opens a file or a connection
     pivro::IgnoreWriteFailureSignals();
     pivro::HoldEndSignalsDuringSaves();
+    pivro::EndPlainlyWithoutMemory();
     pivro::GiveThreadsTheirStack();  // before the first thread
     // Under a small stack limit the program runs on a thread of its own stack size.
     const int status = pivro::RunOnFullStack([&] { return RunGame(argc, argv); });

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <new>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -70,6 +71,7 @@ void Band(QImage& image, int l, int t, int r, int b, QRgb colour) {
 void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g, double scale) {
     // The tile is a palette picture; converted once here rather than at each of its copies.
     const QImage tile = source.format() == image.format() ? source : source.convertToFormat(image.format());
+    if (tile.isNull()) return;  // no memory for the copy: the ground stays as it was
     const int bw = tile.width(), bh = tile.height();
     const auto lay = [&](QPainter& p) {
         for (int i = 0; i <= g.tx; ++i)
@@ -86,6 +88,11 @@ void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g, dou
     // once, smoothly: tiles enlarged one by one would show seams where they meet.
     QImage design(static_cast<int>(std::lround(image.width() / scale)), static_cast<int>(std::lround(image.height() / scale)),
                   image.format());
+    if (design.isNull()) {  // no memory for the texture: the tiles enlarged one by one
+        p.scale(scale, scale);
+        lay(p);
+        return;
+    }
     {
         QPainter d(&design);
         lay(d);
@@ -139,6 +146,7 @@ void PaintCells(QImage& image, const GameParameters& params, const GameState& st
 
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                 QColor letterColour, double scale) {
+    if (image.isNull()) return;  // no picture to paint on: its memory could not be had
     scale = std::max(scale, 1.0);
     const int W = static_cast<int>(std::lround(image.width() / scale)), H = static_cast<int>(std::lround(image.height() / scale));
     const BoardGeometry g = ComputeBoardGeometry(W, H, params.WordLength, params.RowCount, state.CurrentRow,
@@ -160,12 +168,21 @@ const QImage& BoardPicture::Update(const GameParameters& params, const GameState
                   pixels, scale, letterColour.rgba(), bitmaps.arrow.cacheKey(), bitmaps.background.cacheKey()};
     if (drawn_ == inputs) return image_;
     if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
+    // Without the memory for it there is no picture, and nothing is drawn: the next paint
+    // tries again.
+    drawn_.reset();
+    if (image_.isNull()) return image_;
     // Drawn in device pixels: the ratio it was last shown at would have the painter scale the
     // letters' and tiles' places a second time, while the squares and discs, written pixel by
     // pixel, stay put.
     image_.setDevicePixelRatio(1);
-    if (bitmaps.arrow.isNull() || bitmaps.background.isNull()) image_.fill(Qt::white);
-    else PaintBoard(image_, params, state, bitmaps, letterColour, scale);
+    try {
+        if (bitmaps.arrow.isNull() || bitmaps.background.isNull()) image_.fill(Qt::white);
+        else PaintBoard(image_, params, state, bitmaps, letterColour, scale);
+    } catch (const std::bad_alloc&) {
+        image_ = QImage();  // a picture half drawn is not shown, and its memory goes back
+        return image_;
+    }
     image_.setDevicePixelRatio(scale);
     drawn_ = std::move(inputs);
     ++renders_;

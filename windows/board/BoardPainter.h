@@ -30,6 +30,7 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 // pixels; at any ratio every line of the grid has one width and every cell one size, and
 // letters, discs and the arrow are drawn at full resolution. letterColour is the design's
 // window-text colour. The image's own device pixel ratio must be 1: the painter would scale by it.
+// A null image (its memory not had) is left as it is.
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                 QColor letterColour = Qt::black, double scale = 1);
 
@@ -40,7 +41,8 @@ void PaintBoard(QImage& image, const GameParameters& params, const GameState& st
 class BoardPicture {
 public:
     // The picture for these inputs: pixels is the client size times the screen's scale,
-    // drawn with PaintBoard's scale; without bitmaps (none loaded) it is white.
+    // drawn with PaintBoard's scale; without bitmaps (none loaded) it is white. Null when the
+    // memory for it, or for drawing it, cannot be had: the next call tries again.
     const QImage& Update(const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                          QSize pixels, double scale, QColor letterColour);
     const QImage& Image() const { return image_; }
