@@ -26,10 +26,7 @@ int RunGame(int argc, char* argv[]) {
     }
     pivro::PlatformStartWatch watch(argc, argv);
     QApplication app(argc, argv);
-    if (const std::string problem = watch.Started(); !problem.empty()) {
-        std::cerr << problem << '\n';
-        return 1;
-    }
+    watch.Started();
     pivro::StartupMark("application");
     const pivro::QtResourceLookup words(":/words/");
     pivro::RunProgram(words);

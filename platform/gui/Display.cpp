@@ -9,6 +9,7 @@
 #include <QPluginLoader>
 #include <QScreen>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <optional>
@@ -245,11 +246,14 @@ PlatformStartWatch::~PlatformStartWatch() {
     if (watching_) qInstallMessageHandler(previousHandler);
 }
 
-std::string PlatformStartWatch::Started() {
+void PlatformStartWatch::Started() {
     qInstallMessageHandler(previousHandler);
     watching_ = false;
-    if (QGuiApplication::primaryScreen()) return std::string();
-    return "pivro : la plateforme graphique « " + watchedPlatforms + " » n'a aucun écran où ouvrir les fenêtres.";
+    if (QGuiApplication::primaryScreen()) return;
+    WriteLine("pivro : la plateforme graphique « " + watchedPlatforms + " » n'a aucun écran où ouvrir les fenêtres.");
+    // As for a platform that did not start: its input and screen handlers, half made, are not
+    // taken down.
+    ::_exit(1);
 }
 
 } // namespace pivro

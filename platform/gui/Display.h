@@ -37,16 +37,16 @@ std::string PlatformProblem(int argc, const char* const argv[]);
 // Made just before the application object: until Started, a platform that is found but fails
 // to start (eglfs without a DRM device, an EGL platform without EGL), which the toolkit ends
 // with an abort and a core dump, ends the program with one line naming it and exit status 1
-// instead. Started, once the application object exists, gives the line to print when the
+// instead. Started, once the application object exists, ends it the same way when the
 // platform has no screen at all (linuxfb without a frame buffer, whose first window would
-// abort), or nothing.
+// abort).
 class PlatformStartWatch {
 public:
     PlatformStartWatch(int argc, const char* const argv[]);
     ~PlatformStartWatch();
     PlatformStartWatch(const PlatformStartWatch&) = delete;
     PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
-    std::string Started();
+    void Started();
 
 private:
     bool watching_ = true;
