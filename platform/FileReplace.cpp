@@ -112,7 +112,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     struct stat old {};
     bool exists = false;
     if (target.empty() || !ReplaceableOrMissing(target, old, exists)) throw createError();
-    // From the temporary file's making to its rename or removal, a session's end waits: cut
+    // From the temporary file's making to its rename or removal, an end signal waits: cut
     // short there, the save would leave the temporary file behind.
     const EndSignalsHeld held;
     std::string temporary;

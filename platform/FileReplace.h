@@ -18,8 +18,8 @@ std::string FollowLinks(const std::string& path);
 // a folder) is left untouched and fails with "Impossible de créer le fichier %s", as does a
 // temporary file that cannot be made; bytes that cannot all be written and flushed fail with
 // "Erreur d'écriture dans le flux". An existing file keeps its permissions. Once the new file
-// is in place, the temporary files that earlier saves left behind are removed. A session's end
-// signal that comes meanwhile waits for the end of the save (EndSignalsHeld).
+// is in place, the temporary files that earlier saves left behind are removed. An end signal
+// (SIGTERM, SIGHUP, SIGINT) that comes meanwhile waits for the end of the save (EndSignalsHeld).
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Whether name is one of the temporary names given beside base: base, a full stop and six

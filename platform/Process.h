@@ -23,11 +23,11 @@ extern const char* const kOutOfMemoryMessage;
 // Any other exception left uncaught still aborts. Run at start-up.
 void EndPlainlyWithoutMemory();
 
-// A session's end signal (SIGTERM, SIGHUP, SIGINT) that comes while a file is being replaced
-// waits until the replacement is over, then ends the process as it would have: otherwise the
-// temporary file, holding the new content, stays beside the file. At any other moment it ends
-// the process at once, as before. A signal ignored at start-up (nohup) stays ignored. Run at
-// start-up.
+// An end signal (SIGTERM, SIGHUP, SIGINT: a logout, a closed terminal, Ctrl+C) that comes
+// while a file is being replaced waits until the replacement is over, then ends the process as
+// it would have: otherwise the temporary file, holding the new content, stays beside the file.
+// At any other moment it ends the process at once, as before. A signal ignored at start-up
+// (nohup) stays ignored. Run at start-up.
 void HoldEndSignalsDuringSaves();
 
 // While one lives, the end signals wait (see HoldEndSignalsDuringSaves); the last one to go

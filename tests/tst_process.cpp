@@ -1,5 +1,5 @@
-// What the program makes sure of before anything else: the standard descriptors open, a
-// session's end signal kept from cutting a save short, and every thread's stack as large as it
+// What the program makes sure of before anything else: the standard descriptors open, an
+// end signal kept from cutting a save short, and every thread's stack as large as it
 // needs whatever the stack limit.
 #include "platform/Process.h"
 #include "platform/Threads.h"

@@ -3,7 +3,7 @@
 #  - SIGKILL as the save renames its temporary file over the settings file (strace injects the
 #    signal at the rename): the old file stays whole and the temporary file beside it, which
 #    the next start removes before the main window is up;
-#  - SIGTERM, SIGHUP or SIGINT, a session's end, while the save is under way (its fsync held
+#  - SIGTERM, SIGHUP or SIGINT (a logout, a closed terminal, Ctrl+C) while the save is under way (its fsync held
 #    back by strace until the signal has been sent): the save finishes, the program then ends
 #    by that signal, and the file holds the new settings with nothing beside it.
 source "$(dirname "$0")/harness.sh"
@@ -32,10 +32,10 @@ wait_temporary() {
 # Starts the program under strace with the given options (the save's system calls), opens
 # the settings, picks 5 columns and presses OK. Only the program's first thread is traced,
 # the one that saves: with its other threads strace would follow the processes the program
-# starts too, and wait for a session bus it started, which outlives it.
+# starts too, and wait for a D-Bus daemon it started, which outlives it.
 save_under_strace() {
     # A command started in the background by a script ignores SIGINT: the program is given
-    # its default back, as a session's terminal would start it.
+    # its default back, as a terminal would start it.
     (exec strace -qq -o /dev/null "$@" env --default-signal=INT QT_QPA_PLATFORM=xcb "${PIVRO:?}") >"$E2E_DIR/pivro.log" 2>&1 &
     APP_PID=$!
     main=$(wait_window Pivro 443x394)
