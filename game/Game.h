@@ -30,6 +30,10 @@ public:
     // Points for a word found with proposal k (counted from 1, refused ones included).
     static std::int32_t PointsForRow(std::int32_t rowCount, std::int32_t row) { return 50 * (2 * rowCount - row); }
 
+    // True while the arrow's row waits for a proposal; false before the first question, once a
+    // question is won or its last row judged (while its notice is shown), and after the game.
+    bool QuestionOpen() const { return questionOpen_; }
+
 private:
     bool CanJudge() const;
     void DrawAnswer();

@@ -25,6 +25,7 @@ public:
 
 private:
     int WidgetChildCount() const { return QAccessibleWidget::childCount(); }
+    int RowCount() const;  // the rows offered
     mutable std::vector<QAccessible::Id> rows_;  // registered row interfaces, created on demand
 };
 

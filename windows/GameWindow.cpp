@@ -13,9 +13,12 @@
 #include "windows/board/BoardPainter.h"
 #include "windows/Controls.h"
 #include "windows/ProposalFilter.h"
+#include "windows/SpokenStatus.h"
+#include "windows/board/BoardDescription.h"
 #include "windows/MainWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -124,10 +127,15 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     ProposalLabel->setBuddy(ProposalField);
     ProposalField->setAccessibleName("Mot proposé");
     OkButton->setAccessibleDescription("Valider le mot proposé");
+    // The pictures say nothing that the board's rows and the labels do not.
+    Decoration->setAccessibleName("Décoration");
+    status_ = std::make_unique<SpokenStatus>(this);
     InstallBoardAccessibility();
 
     resize(kInitialClientSize);
 }
+
+GameWindow::~GameWindow() = default;
 
 int GameWindow::ShowModal() {
     CentreOnFirstShowing(this);
@@ -175,6 +183,44 @@ void GameWindow::Repaint() {
         QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
         QAccessible::updateAccessibility(&changed);
     }
+    // Nothing tells a screen reader to read a row: the status line says what changed. The
+    // latest news replaces any not yet said (a question drawn after a win, before the game
+    // window is back), so nothing is said twice or out of date.
+    news_ = BoardNews();
+    SayNewsWhenHeard();
+}
+
+QString GameWindow::BoardNews() const {
+    const GameParameters& p = Parameters();
+    const auto row = [&](int r) { return QString::fromStdString(DescribeRow(p, state_, r)); };
+    if (state_.CurrentRow <= 0) return QuestionLabel->text() + ", " + ScoreLabel->text() + ". " + row(0);
+    QString news = row(std::min(state_.CurrentRow, p.RowCount) - 1);
+    if (QuestionOpen()) news += ". " + row(state_.CurrentRow);
+    return news;
+}
+
+void GameWindow::SayNewsWhenHeard() {
+    // Said once control is back in an event loop: if a notice has opened meanwhile (a win, a
+    // refusal, the answer), the news waits for the game window to be active again, so that the
+    // notice's presentation does not cut it off, nor it the notice's.
+    QMetaObject::invokeMethod(this, &GameWindow::SayNews, Qt::QueuedConnection);
+}
+
+void GameWindow::SayNews() {
+    if (news_.isEmpty() || !isVisible() || !isActiveWindow() || QApplication::activeModalWidget() != this) return;
+    status_->Say(news_);
+    news_.clear();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    PlainKeysDialog::changeEvent(event);
+    // Queued: the screen reader hears of the window's activation and of its focus first.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SayNewsWhenHeard();
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+    PlainKeysDialog::hideEvent(event);
+    news_.clear();  // a game that ended leaves nothing for the next one
 }
 std::string GameWindow::ProposalText() const { return ToSingleByte(ProposalField->text()); }
 void GameWindow::ClearProposal() { ProposalField->clear(); }

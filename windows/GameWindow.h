@@ -9,7 +9,9 @@
 #include "windows/board/BoardPainter.h"
 
 #include <array>
+#include <memory>
 #include <QImage>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,7 @@ class QScrollBar;
 namespace pivro {
 
 class Notices;
+class SpokenStatus;
 struct ProgramData;
 
 class GameWindow : public PlainKeysDialog, public GameView {
@@ -27,6 +30,7 @@ class GameWindow : public PlainKeysDialog, public GameView {
 public:
     // opener: the window that opens it, which it stays above.
     GameWindow(ProgramData& program, Notices& notices, QWidget* opener = nullptr);
+    ~GameWindow() override;
 
     // Shows the window modally and starts a game; returns when it closes.
     int ShowModal();
@@ -38,6 +42,13 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     const GameParameters& Parameters() const;
+    bool QuestionOpen() const { return game_.QuestionOpen(); }
+    // What screen readers hear of the board and the labels, which they do not read by themselves.
+    SpokenStatus& Status() const { return *status_; }
+    // The words the status line is given after the board has changed: the question, score and
+    // given letter as a question starts; the row just judged and the next one's letters after
+    // a proposal.
+    QString BoardNews() const;
     // The picture the last paint showed (board, tiles and arrow, without the controls).
     const QImage& BoardImage() const { return board_.Image(); }
     // How many times the board picture has been drawn; other paints copy it.
@@ -70,6 +81,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,6 +99,8 @@ private:
     void PaintWindow();
     bool ProposalKeyPress(QKeyEvent* event);
     void ShowProposalMenu(const QPoint& at);
+    void SayNewsWhenHeard();
+    void SayNews();
 
     ProgramData& data_;
     GameState state_;
@@ -93,6 +108,8 @@ private:
     BoardPicture board_;
     int showing_ = 0;  // counts showings, so a queued request never reaches the next one
     QPoint scrolled_;  // how far the controls stand scrolled from their places
+    std::unique_ptr<SpokenStatus> status_;
+    QString news_;  // what the status line has yet to say
 };
 
 } // namespace pivro

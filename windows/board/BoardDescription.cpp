@@ -20,8 +20,8 @@ std::string DescribeRow(const GameParameters& params, const GameState& state, in
     return text;
 }
 
-int DescribedRowCount(const GameParameters& params, const GameState& state) {
-    return std::clamp(state.CurrentRow + 1, 0, params.RowCount);
+int DescribedRowCount(const GameParameters& params, const GameState& state, bool questionOpen) {
+    return std::clamp(state.CurrentRow + (questionOpen ? 1 : 0), 0, params.RowCount);
 }
 
 } // namespace pivro

@@ -12,7 +12,9 @@ namespace pivro {
 // A letter the answer does not hold reads "R absente"; one found elsewhere "B mal placée".
 std::string DescribeRow(const GameParameters& params, const GameState& state, int row);
 
-// The rows a screen reader is offered: those played so far and the one the arrow points at.
-int DescribedRowCount(const GameParameters& params, const GameState& state);
+// The rows a screen reader is offered: those played so far and, while a question waits for a
+// proposal, the one the arrow points at. Once a question is won the arrow stands beside the
+// next, empty row until the next question is drawn, but no proposal goes there.
+int DescribedRowCount(const GameParameters& params, const GameState& state, bool questionOpen);
 
 } // namespace pivro
