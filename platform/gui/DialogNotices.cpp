@@ -7,6 +7,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WindowStates.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -65,9 +66,27 @@ int TitleRoom(const QString& title) {
     return metrics.horizontalAdvance(title) + kTitleBarBoxes * (box + kTitleBarPadding) + 2 * kTitleBarPadding;
 }
 
+// A notice is an alert to screen readers, as the toolkit's message boxes are: they read an
+// alert's text whatever its length, where they read only a dialog's labels of three words or
+// more ("Gagné !" and "Fini !" went unheard).
+QAccessibleInterface* NoticeAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("pivro::NoticeDialog") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void InstallNoticeAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(NoticeAccessibility);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
 NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(parent) {
+    InstallNoticeAccessibility();
     setWindowTitle(FromUtf8(notice.title));
     setFont(QApplication::font("QMessageBox"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -82,6 +101,7 @@ NoticeDialog::NoticeDialog(const Notice& notice, QWidget* parent) : QDialog(pare
         icon->setObjectName("noticeIcon");
         const auto which = notice.kind == NoticeKind::Error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
         icon->setPixmap(style()->standardIcon(which).pixmap(kIconSize, kIconSize));
+        icon->setAccessibleName(notice.kind == NoticeKind::Error ? "Erreur" : "Information");
         icon->setAlignment(Qt::AlignTop);
         row->addWidget(icon, 0, Qt::AlignTop);
     }
