@@ -127,8 +127,7 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     ProposalLabel->setBuddy(ProposalField);
     ProposalField->setAccessibleName("Mot proposé");
     OkButton->setAccessibleDescription("Valider le mot proposé");
-    // The pictures say nothing that the board's rows and the labels do not.
-    Decoration->setAccessibleName("Décoration");
+    Decoration->setAccessibleName("PIVRO");  // the picture: the game's name in tiles
     status_ = std::make_unique<SpokenStatus>(this);
     InstallBoardAccessibility();
 

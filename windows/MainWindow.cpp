@@ -18,6 +18,7 @@
 #include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -30,9 +31,18 @@ const QColor kRed(255, 0, 0);
 
 QFont StartButtonFont() { return PixelFont("MS Sans Serif", 16); }
 
-QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QSize size, QPoint at) {
+// A plain widget is a filler to screen readers; the main window is a top-level frame, as the
+// game window is.
+QAccessibleInterface* MainWindowAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("pivro::MainWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QSize size, QPoint at, const QString& spoken) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setAccessibleName(spoken);
     label->setPixmap(QPixmap::fromImage(BarePicture(resource, size, QImage::Format_RGB32)));
     label->setGeometry(QRect(at, size));
     return label;
@@ -52,8 +62,14 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     setAutoFillBackground(true);
     setPalette(DesignPalette(kRed));
 
-    Banner = Picture(this, "Banner", kBannerPath, kBannerSize, {0, 0});
-    Illustration = Picture(this, "Illustration", kIllustrationPath, kIllustrationSize, {0, 96});
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(MainWindowAccessibility);
+        return true;
+    }();
+    (void)accessibilityInstalled;
+    Banner = Picture(this, "Banner", kBannerPath, kBannerSize, {0, 0}, "Pivro");
+    Illustration = Picture(this, "Illustration", kIllustrationPath, kIllustrationSize, {0, 96},
+                           "Plateau d'exemple : TRAIN, TABOU, TABLE");
     VersionLabel = new QLabel(QString("Version %1 Réseau, par Kerlin'Soft").arg(FromUtf8(std::string(kVersionMajorMinor))), this);
     VersionLabel->setObjectName("VersionLabel");
     VersionLabel->move(8, 364);
