@@ -83,6 +83,10 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     setTabOrder(QuestionCountField, DifficultySlider);
     setTabOrder(DifficultySlider, HelpButton);
 
+    // Screen readers name the field and the slider by their labels.
+    QuestionsLabel->setBuddy(QuestionCountField);
+    DifficultyLabel->setBuddy(DifficultySlider);
+
     connect(DifficultySlider, &Slider::Changed, this, &SettingsDialog::ShowDifficulty);
     connect(OkButton, &QPushButton::clicked, this, &SettingsDialog::SaveAndClose);
     connect(HelpButton, &QPushButton::clicked, this, &SettingsDialog::ShowHelp);
