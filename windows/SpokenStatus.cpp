@@ -72,6 +72,7 @@ QAccessibleInterface* SpokenStatus::Notification() const { return QAccessible::a
 
 void SpokenStatus::Say(const QString& text) {
     text_ = text;
+    ++announcements_;
     if (!QAccessible::isActive()) return;
     // A notification that appears is spoken by its name: the bridge turns this into the
     // element's "showing" state being set.

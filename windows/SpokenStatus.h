@@ -27,10 +27,13 @@ public:
     // Sets the text and announces it, once per call, to the screen reader if one listens.
     void Say(const QString& text);
     const QString& Text() const { return text_; }
+    // How many times a text has been said.
+    int Announcements() const { return announcements_; }
 
 private:
     QWidget* window_;
     QString text_;
+    int announcements_ = 0;
     QAccessible::Id bar_;
     QAccessible::Id notification_;
 };

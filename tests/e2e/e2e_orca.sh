@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# A blind player: the whole game played by ear with the Orca screen reader, in a French
+# session, speaking through speech-dispatcher and espeak-ng. What Orca speaks is written to a
+# file by speech-dispatcher's output module as it goes; a listener that knows the board only
+# from it decides each proposal (tests/e2e/listener.py), finds each word, hears "Gagné !", the
+# next question, a refusal's reason, and "Fini !" at the end. Then the settings dialog: each
+# control heard with its label, and the difficulty's value as it changes.
+if [ -z "${PIVRO_ORCA_SESSION:-}" ]; then
+    # Orca and the accessibility bus live on a session bus of the scenario's own.
+    command -v dbus-run-session >/dev/null || { echo "no dbus-run-session: skipped"; exit 77; }
+    PIVRO_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/harness.sh"
+for tool in orca speech-dispatcher espeak-ng localedef /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+done
+[ -d /usr/share/i18n/locales ] || fail "the locales' sources are missing (package locales)"
+
+# Orca runs once per user on a machine: it refuses to start while another runs, and its
+# --replace kills the others. Scenarios that run it wait for one another.
+exec 8>"${TMPDIR:-/tmp}/pivro-orca-$(id -u).lock"
+flock 8
+if pgrep -u "$(id -u)" -x orca >/dev/null; then echo "another Orca runs for this user: skipped"; exit 77; fi
+
+pivro_environment
+export XDG_DATA_HOME="$E2E_DIR/data"
+# A French session: the game's texts, and Orca's own words, in French.
+mkdir -p "$E2E_DIR/locale"
+localedef -i fr_FR -f UTF-8 "$E2E_DIR/locale/fr_FR.UTF-8"
+SPOKEN=$E2E_DIR/spoken.txt
+: >"$SPOKEN"
+
+# speech-dispatcher: one output module, which writes each text it is given to the log, then
+# has espeak-ng say it (into nothing: the machine has no sound device).
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/orca"
+printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$E2E_DIR"
+AudioOutputMethod "alsa"
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+DefaultLanguage "fr"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$SPOKEN; printf '%s' \\'\$DATA\\' | espeak-ng -v fr --stdin -w /dev/null"
+GenericLanguage "fr" "fr" "utf-8"
+AddVoice "fr" "MALE1" "fr"
+DefaultVoice "MALE1"
+CONF
+# Orca: speech only. With braille on it waits for a braille daemon.
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<CONF
+{"general": {"enableBraille": false, "enableBrailleMonitor": false, "enableSpeech": true,
+  "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableBraille": false}},
+ "keybindings": {}, "pronunciations": {}}
+CONF
+
+start_x
+export LOCPATH=$E2E_DIR/locale LANG=fr_FR.UTF-8 LANGUAGE=fr
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
+WATCHERS+=($!)
+speech-dispatcher -s -t 0 >"$E2E_DIR/speechd.out" 2>&1 &
+WATCHERS+=($!)
+LC_ALL=fr_FR.UTF-8 orca >"$E2E_DIR/orca.log" 2>&1 &
+WATCHERS+=($!)
+
+# --- What was said ----------------------------------------------------------------------
+spoken_count() { wc -l <"$SPOKEN"; }
+# Waits until a line said after line $1 matches the pattern (grep -E); prints that line.
+wait_said() {
+    local from=$1 pattern=$2 line
+    for _ in $(seq 600); do
+        line=$(tail -n +"$((from + 1))" "$SPOKEN" | grep -E -m1 -- "$pattern" || true)
+        [ -n "$line" ] && { echo "$line"; return 0; }
+        sleep 0.05
+    done
+    echo "--- said since line $from:" >&2; tail -n +"$((from + 1))" "$SPOKEN" >&2
+    fail "Orca never said /$pattern/"
+}
+
+wait_said 0 "Lecteur d’écran activé" >/dev/null
+mkdir -p "$(dirname "$(settings_file)")"
+printf '5\r\n9\r\n2\r\n0\r\n' >"$(settings_file)"  # 5 letters, 9 rows, 2 questions, easy words
+at=$(spoken_count)
+LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+APP_PID=$!
+main=$(wait_window Pivro 443x394)
+activate "$main"
+wait_said "$at" "Commencer bouton" >/dev/null
+WORDS=$(dirname "$0")/../../resources/words/E5
+
+# Plays one question by ear from the line where it was announced; $1: the window's id.
+play_question() {
+    local game=$1 start=$2 refuse=${3:-} word heard row=0 at
+    sed -n "$((start + 1)),\$p" "$SPOKEN" >"$E2E_DIR/question.txt"
+    grep -Eq "Ligne 1 : [A-Z] bien placée, vide, vide, vide, vide" "$E2E_DIR/question.txt" ||
+        fail "the question's start did not give its first letter: $(cat "$E2E_DIR/question.txt")"
+    if [ -n "$refuse" ]; then
+        # A word not in the list: the refusal's reason, then the lost row and the next one.
+        at=$(spoken_count)
+        activate "$game"
+        xdotool type --delay 20 "zzzzz"
+        xdotool key Return
+        wait_said "$at" "Votre mot n'est pas dans le dictionnaire" >/dev/null
+        notice=$(wait_window Erreur)
+        activate "$notice"
+        at=$(spoken_count)
+        xdotool key Return
+        wait_said "$at" "Ligne 2 : [A-Z] bien placée" >/dev/null
+        sed -n "$((start + 1)),\$p" "$SPOKEN" >"$E2E_DIR/question.txt"
+        row=1
+    fi
+    while :; do
+        row=$((row + 1))
+        [ "$row" -le 9 ] || fail "the word was not found within the rows"
+        word=$(python3 "$(dirname "$0")/listener.py" "$WORDS" "$E2E_DIR/question.txt")
+        at=$(spoken_count)
+        activate "$game"
+        xdotool type --delay 20 "$word"
+        xdotool key Return
+        heard=$(wait_said "$at" "Ligne $row : |Gagné !")
+        echo "row $row: $word -> $heard"
+        [[ $heard == *"Gagné !"* ]] && break
+        wait_said "$at" "Ligne $((row + 1)) : " >/dev/null
+        sed -n "$((start + 1)),\$p" "$SPOKEN" >"$E2E_DIR/question.txt"
+    done
+}
+
+at=$(spoken_count)
+xdotool key Return  # "Commencer"
+game=$(wait_window Pivro 815x637)
+start=$(spoken_count)
+wait_said "$at" "Question n°1, Score : 0 Pts" >/dev/null
+wait_said "$at" "Ligne 1 : " >/dev/null
+play_question "$game" "$at" refuse
+
+notice=$(wait_window Information)
+activate "$notice"
+at=$(spoken_count)
+xdotool key Return
+heard=$(wait_said "$at" "Question n°2, Score : [0-9]+ Pts")
+echo "$heard"
+wait_said "$at" "Ligne 1 : " >/dev/null
+play_question "$game" "$at"
+
+notice=$(wait_window Information)
+activate "$notice"
+at=$(spoken_count)
+xdotool key Return
+wait_said "$at" "Fini !" >/dev/null
+notice=$(wait_other_window Pivro "$main" "$game")
+activate "$notice"
+xdotool key Return
+wait_no_window Pivro 815x637
+echo "game played to \"Fini !\" by ear"
+
+# The settings dialog, each key sent once Orca has spoken what the one before did.
+settings_key() {
+    local at
+    at=$(spoken_count)
+    xdotool key "$1"
+    wait_said "$at" "$2"
+}
+activate "$main"
+settings_key Tab "Paramètres bouton"
+settings_key Return "OK bouton"
+settings=$(wait_window Paramètres 536x340)
+activate "$settings"
+settings_key Tab "Nombre de colonnes"
+settings_key Tab "Nombre de lignes"
+settings_key Tab "Nombre de questions texte"
+settings_key Tab "Difficulté glissière 0"
+settings_key Right "^1 ?$"
+settings_key Right "^2 ?$"
+close_window "$settings"
+wait_no_window Paramètres 536x340
+close_window "$main"
+wait_exit 5
+cp "$SPOKEN" "$ARTIFACTS/$SCENARIO-spoken.txt"
+echo "e2e Orca: passed"

@@ -1,0 +1,259 @@
+// What a screen reader is told and offered: the game window's status line spoken after each
+// proposal and as each question starts, the notices as alerts, the settings' names and
+// labels, the windows' roles and the pictures' names.
+#include "game/Game.h"
+#include "game/headless/RecordingNotices.h"
+#include "platform/Streams.h"
+#include "platform/StringList.h"
+#include "platform/gui/DialogNotices.h"
+#include "support/ModalDriver.h"
+#include "support/TestLists.h"
+#include "windows/Controls.h"
+#include "windows/GameWindow.h"
+#include "windows/MainWindow.h"
+#include "windows/SettingsDialog.h"
+#include "windows/SpokenStatus.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace pivro;
+
+namespace {
+
+// What the game window's status line has said since the last call: its text, if it was said
+// once, or a mark of how many times.
+struct Listener {
+    const SpokenStatus& status;
+    int seen = 0;
+    QStringList Heard() {
+        const int count = status.Announcements() - std::exchange(seen, status.Announcements());
+        if (count == 0) return {};
+        if (count == 1) return {status.Text()};
+        return {QString("said %1 times").arg(count)};
+    }
+};
+
+void Propose(GameWindow& form, const char* word) {
+    form.ProposalField->setText(word);
+    QTest::keyClick(form.ProposalField, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the news is said once control is back in the loop
+}
+
+ProgramData SmallGame(int questions) {
+    ProgramData data;
+    data.Parameters = {5, 7, questions, 0};
+    data.Lists = MakeLists(5, {"BALLE", "TABLE", "TRAIN"}, {"TABLE"});
+    data.Random = std::make_unique<SeededRandom>(1);
+    data.ArrowBitmap = QImage(":/images/FLECHE");
+    data.BackgroundBitmap = QImage(":/images/FOND");
+    return data;
+}
+
+QAccessibleInterface* ChildFor(QWidget* parent, QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(parent);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        if (iface->child(i) && iface->child(i)->object() == object) return iface->child(i);
+    return nullptr;
+}
+
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void eachProposalAndQuestionIsSaidOnce();
+    void newsWaitsWhileANoticeIsOpen();
+    void noCurrentRowWhileWonNoticeIsOpen();
+    void rowsCarryTheirSentenceAsText();
+    void noticesAreAlerts_data();
+    void noticesAreAlerts();
+    void settingsControlsAreNamedByTheirLabels();
+    void mainWindowIsAFrameAndPicturesAreNamed();
+};
+
+void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
+    ProgramData data = SmallGame(2);
+    RecordingNotices notices;
+    GameWindow form(data, notices);
+    Listener listener{form.Status()};
+    std::vector<QStringList> steps;
+    WhenModal([&](QWidget*) {
+        form.activateWindow();
+        QTRY_VERIFY(form.Status().Announcements() > 0);
+        steps.push_back(listener.Heard());
+        for (const char* word : {"balle", "zzzzz", "table"}) {
+            Propose(form, word);
+            steps.push_back(listener.Heard());
+        }
+        form.close();
+    });
+    form.ShowModal();
+    const int won = Game::PointsForRow(7, 3);
+    QCOMPARE(steps.size(), std::size_t{4});
+    QCOMPARE(steps[0], QStringList{"Question n°1, Score : 0 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide"});
+    QCOMPARE(steps[1], QStringList{"Ligne 1 : B mal placée, A bien placée, L mal placée, L bien placée, E bien placée. "
+                                   "Ligne 2 : T bien placée, A bien placée, vide, L bien placée, E bien placée"});
+    // A refused word: the row it cost, and the next one's letters.
+    QCOMPARE(steps[2], QStringList{"Ligne 2 : T bien placée, A bien placée, vide, L bien placée, E bien placée. "
+                                   "Ligne 3 : T bien placée, A bien placée, vide, L bien placée, E bien placée"});
+    // A win: "Gagné !" tells it, and the next question's start is said, once.
+    QCOMPARE(steps[3], QStringList{QString("Question n°2, Score : %1 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide").arg(won)});
+    // The notification stands in a status bar, one of the window's children, never shown on
+    // screen; its name is the text said.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QAccessibleInterface* bar = form.Status().StatusBar();
+    QAccessibleInterface* notification = form.Status().Notification();
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent(), bar);
+    QCOMPARE(bar->child(0), notification);
+    QCOMPARE(bar->parent(), window);
+    QCOMPARE(window->child(window->indexOfChild(bar)), bar);
+    QCOMPARE(notification->text(QAccessible::Name), form.Status().Text());
+    QVERIFY(bar->state().invisible);
+    QVERIFY(notification->state().invisible);
+}
+
+void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
+    // With real notices, the news of a refused word waits for the game window to be active
+    // again: said while the notice is shown, it would be cut off by the notice's reading.
+    ProgramData data = SmallGame(1);
+    DialogNotices notices;
+    GameWindow form(data, notices);
+    Listener listener{form.Status()};
+    QStringList whileNoticeOpen{"not seen"}, after;
+    WhenModal([&](QWidget*) {
+        form.activateWindow();
+        QTRY_VERIFY(form.Status().Announcements() > 0);
+        listener.Heard();
+        WhenModal([&](QWidget* notice) {
+            QCoreApplication::processEvents();
+            whileNoticeOpen = listener.Heard();
+            notice->close();
+        }, &form);
+        Propose(form, "zzzzz");
+        form.activateWindow();
+        QTRY_VERIFY(form.Status().Announcements() > listener.seen);
+        after = listener.Heard();
+        form.close();
+    });
+    form.ShowModal();
+    QCOMPARE(whileNoticeOpen, QStringList{});
+    QCOMPARE(after, QStringList{"Ligne 1 : T bien placée, vide, vide, vide, vide. Ligne 2 : T bien placée, vide, vide, vide, vide"});
+}
+
+void TestScreenReader::noCurrentRowWhileWonNoticeIsOpen() {
+    ProgramData data = SmallGame(2);  // no "Fini !" after the win
+    DialogNotices notices;
+    GameWindow form(data, notices);
+    QStringList names, descriptions;
+    WhenModal([&](QWidget*) {
+        WhenModal([&](QWidget* notice) {
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* child = window->child(i);
+                if (child && child->role() == QAccessible::Row) {
+                    names << child->text(QAccessible::Name);
+                    descriptions << child->text(QAccessible::Description);
+                }
+            }
+            notice->close();
+        }, &form);
+        Propose(form, "table");  // "Gagné !"
+        form.close();
+    });
+    form.ShowModal();
+    QCOMPARE(names, QStringList{"Ligne 1 : T bien placée, A bien placée, B bien placée, L bien placée, E bien placée"});
+    QCOMPARE(descriptions, QStringList{""});
+}
+
+void TestScreenReader::rowsCarryTheirSentenceAsText() {
+    ProgramData data = SmallGame(1);
+    RecordingNotices notices;
+    GameWindow form(data, notices);
+    int rows = 0;
+    WhenModal([&](QWidget*) {
+        Propose(form, "balle");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* row = window->child(i);
+            if (!row || row->role() != QAccessible::Row) continue;
+            ++rows;
+            QAccessibleTextInterface* text = row->textInterface();
+            QVERIFY(text);
+            const QString name = row->text(QAccessible::Name);
+            QCOMPARE(text->characterCount(), name.size());
+            QCOMPARE(text->text(0, text->characterCount()), name);
+            // Each character stands inside the row, left to right, as a review of the screen expects.
+            QVERIFY(row->rect().contains(text->characterRect(0)));
+            QVERIFY(row->rect().contains(text->characterRect(text->characterCount() - 1)));
+            QVERIFY(text->characterRect(0).left() < text->characterRect(text->characterCount() - 1).left());
+        }
+        form.close();
+    });
+    form.ShowModal();
+    QCOMPARE(rows, 2);
+}
+
+void TestScreenReader::noticesAreAlerts_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("won") << int(NoticeKind::Information) << "Information" << "Gagné !";
+    QTest::newRow("game over") << int(NoticeKind::Plain) << "Pivro" << "Fini !";
+    QTest::newRow("answer") << int(NoticeKind::Information) << "Information" << "la réponse était : TABLE !";
+    QTest::newRow("error") << int(NoticeKind::Error) << "Erreur" << "Votre mot n'est pas de la bonne taille !";
+}
+
+void TestScreenReader::noticesAreAlerts() {
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    NoticeDialog dialog({NoticeKind(kind), title.toStdString(), text.toStdString(), NoticeSound::Information});
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(iface->role(), QAccessible::AlertMessage);
+    QCOMPARE(iface->text(QAccessible::Name), title);
+    QStringList labels;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() == QAccessible::StaticText) labels << child->text(QAccessible::Name);
+        if (child->role() == QAccessible::Graphic) QVERIFY(!child->text(QAccessible::Name).isEmpty());
+    }
+    QCOMPARE(labels, QStringList{text});
+}
+
+void TestScreenReader::settingsControlsAreNamedByTheirLabels() {
+    RecordingNotices notices;
+    StringList lines;
+    const std::string path = "/nonexistent/paramètres.txt";
+    SettingsDialog dialog(notices, lines, path);
+    const auto check = [&](QWidget* control, QLabel* label, const QString& name) {
+        QAccessibleInterface* iface = ChildFor(&dialog, control);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        const auto labelled = iface->relations(QAccessible::Label);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), label);
+    };
+    check(dialog.QuestionCountField, dialog.QuestionsLabel, "Nombre de questions");
+    check(dialog.DifficultySlider, dialog.DifficultyLabel, "Difficulté");
+}
+
+void TestScreenReader::mainWindowIsAFrameAndPicturesAreNamed() {
+    QtResourceLookup words(":/words/");
+    RecordingNotices notices;
+    MainWindow main(words, notices);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&main);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(ChildFor(&main, main.Banner)->text(QAccessible::Name), QString("Pivro"));
+    QVERIFY(!ChildFor(&main, main.Illustration)->text(QAccessible::Name).isEmpty());
+    ProgramData data = SmallGame(1);
+    GameWindow form(data, notices);
+    QCOMPARE(ChildFor(&form, form.Decoration)->text(QAccessible::Name), QString("PIVRO"));
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screen_reader.moc"
