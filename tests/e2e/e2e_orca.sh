@@ -20,6 +20,8 @@ done
 # --replace kills the others. Scenarios that run it wait for one another.
 exec 8>"${TMPDIR:-/tmp}/pivro-orca-$(id -u).lock"
 flock 8
+# One that the last scenario stopped may still be winding down.
+for _ in $(seq 200); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.05; done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then echo "another Orca runs for this user: skipped"; exit 77; fi
 
 pivro_environment
@@ -63,7 +65,8 @@ WATCHERS+=($!)
 speech-dispatcher -s -t 0 >"$E2E_DIR/speechd.out" 2>&1 &
 WATCHERS+=($!)
 LC_ALL=fr_FR.UTF-8 orca >"$E2E_DIR/orca.log" 2>&1 &
-WATCHERS+=($!)
+ORCA_PID=$!
+WATCHERS+=("$ORCA_PID")
 
 # --- What was said ----------------------------------------------------------------------
 spoken_count() { wc -l <"$SPOKEN"; }
@@ -178,4 +181,6 @@ wait_no_window Paramètres 536x340
 close_window "$main"
 wait_exit 5
 cp "$SPOKEN" "$ARTIFACTS/$SCENARIO-spoken.txt"
+kill "$ORCA_PID"
+wait "$ORCA_PID" 2>/dev/null || true  # gone before the lock is let go
 echo "e2e Orca: passed"
