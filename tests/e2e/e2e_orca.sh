@@ -86,7 +86,15 @@ wait_said 0 "Lecteur d’écran activé" >/dev/null
 mkdir -p "$(dirname "$(settings_file)")"
 printf '5\r\n9\r\n2\r\n0\r\n' >"$(settings_file)"  # 5 letters, 9 rows, 2 questions, easy words
 at=$(spoken_count)
-LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
+# Under the address sanitizer, no leak check at the program's exit in this scenario only. With a
+# screen reader listening, the toolkit's accessibility bridge keeps a copy of every key event
+# until the screen reader's registry has answered for it, and when the answer comes after the
+# window it was meant for is gone (a notice closed by the very key), the copy is never freed:
+# each run leaks a few 88-byte key events made in the toolkit's application event filter, with
+# no frame of the program's own in the way. The program's accessibility code keeps its leak
+# check in the offscreen tests (tst_screen_reader, tst_board_accessible).
+leak_check=${ASAN_OPTIONS:+$ASAN_OPTIONS:detect_leaks=0}
+ASAN_OPTIONS=${leak_check:-${ASAN_OPTIONS-}} LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "${PIVRO:?}" >"$E2E_DIR/pivro.log" 2>&1 &
 APP_PID=$!
 main=$(wait_window Pivro 443x394)
 activate "$main"
