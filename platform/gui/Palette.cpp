@@ -34,8 +34,23 @@ constexpr RoleColours kLightColours[] = {
     {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
     {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000},  // the text colour, half transparent
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The desktop's accent, a role since Qt 6.6: on the light desktop, its highlight.
+    {QPalette::Accent, 0xFF308CC6, 0xFF919191},
+#endif
 };
-static_assert(std::size(kLightColours) == QPalette::NColorRoles, "every role has its colour");
+
+// Each role of the toolkit built against is in the table, once.
+constexpr bool EveryRoleOnce() {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        int times = 0;
+        for (const RoleColours& c : kLightColours)
+            if (c.role == role) ++times;
+        if (times != 1) return false;
+    }
+    return std::size(kLightColours) == QPalette::NColorRoles;
+}
+static_assert(EveryRoleOnce(), "every role has its colour, and one only");
 
 } // namespace
 
