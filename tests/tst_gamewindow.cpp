@@ -4,6 +4,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Painting.h"
 #include "platform/gui/Translations.h"
+#include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
 #include "windows/MainWindow.h"
@@ -376,7 +377,7 @@ void TestGameWindow::layoutFollowsTheClientSize() {
     Window w;
     w.form->show();
     w.form->resize(client);
-    QTRY_COMPARE(w.form->size(), client);
+    EVENTUALLY_COMPARE(w.form->size(), client);
     GameWindow& f = *w.form;
     QCOMPARE((QList<int>{f.ProposalLabel->x(), f.ProposalLabel->y(), f.ProposalField->x(), f.ProposalField->y(), f.OkButton->x(), f.OkButton->y(),
                          f.Decoration->x(), f.Decoration->y(), f.ScoreLabel->x()}),
@@ -395,7 +396,7 @@ void TestGameWindow::narrowWindowScrolls() {
     // 401 pixels wide: the proposal row starts left of the window, where it is cut off, and
     // the picture ends 122 pixels past its right edge, which a horizontal bar scrolls to.
     f.resize(401, 300);
-    QTRY_COMPARE(f.size(), QSize(401, 300));
+    EVENTUALLY_COMPARE(f.size(), QSize(401, 300));
     QVERIFY(f.HorzScrollBar->isVisible());
     QVERIFY(!f.VertScrollBar->isVisible());
     const int bar = f.HorzScrollBar->height();
@@ -412,17 +413,17 @@ void TestGameWindow::narrowWindowScrolls() {
     QCOMPARE(f.ProposalField->pos(), QPoint(32 - 122, 300 - bar - 60));
     // Resized while scrolled: laid out from the places again, scrolled as far as still needed.
     f.resize(500, 300);
-    QTRY_COMPARE(f.size(), QSize(500, 300));
+    EVENTUALLY_COMPARE(f.size(), QSize(500, 300));
     QCOMPARE(f.HorzScrollBar->maximum(), 386 + 187 - 500);
     QCOMPARE(f.Decoration->geometry().right() + 1, 500);
     // Lower than the labels at the top: a vertical bar too.
     f.resize(300, 30);
-    QTRY_COMPARE(f.size(), QSize(300, 30));
+    EVENTUALLY_COMPARE(f.size(), QSize(300, 30));
     QVERIFY(f.HorzScrollBar->isVisible() && f.VertScrollBar->isVisible());
     QCOMPARE(f.ClientWidth(), 300 - f.VertScrollBar->width());
     // Wide again: no bar, every control back in its place.
     f.resize(815, 637);
-    QTRY_COMPARE(f.size(), QSize(815, 637));
+    EVENTUALLY_COMPARE(f.size(), QSize(815, 637));
     QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
     QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
     QCOMPARE(f.Decoration->pos(), QPoint(543, 537));
@@ -442,7 +443,7 @@ void TestGameWindow::longScoreShowsWholeInsideTheWindow() {
     GameWindow& f = *w.form;
     f.show();
     f.resize(client);
-    QTRY_COMPARE(f.size(), client);
+    EVENTUALLY_COMPARE(f.size(), client);
     const int W = f.ClientWidth();
     f.SetScoreLabel("Score : 9999 Pts");
     QCOMPARE(f.ScoreLabel->x(), W - 148);  // four digits: at its place
@@ -620,7 +621,7 @@ void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
         QVERIFY(f.BoardImage() == fresh);
 
         f.resize(900, 700);
-        QTRY_COMPARE(f.BoardImage().size(), QSize(900, 700));
+        EVENTUALLY_COMPARE(f.BoardImage().size(), QSize(900, 700));
         QApplication::processEvents();
         QCOMPARE(f.BoardRenders(), renders + 2);
     });

@@ -4,6 +4,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Text.h"
 #include "settings/SettingsFile.h"
+#include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "windows/Controls.h"
 #include "windows/HelpWindow.h"
@@ -77,8 +78,8 @@ private:
 void Open(SettingsDialog& form) {
     form.FillFromFile();
     form.show();
-    QApplication::setActiveWindow(&form);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.activateWindow();
+    EVENTUALLY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
 }
 
 // A key pressed on whatever control has the focus, as the keyboard sends it.
@@ -471,7 +472,7 @@ void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
     // Whatever has the focus, neither button is, nor is drawn as, the default one.
     QVERIFY(!d.form.OkButton->isDefault() && !d.form.HelpButton->isDefault());
     Press(Qt::Key_Return);
-    QTRY_COMPARE(help.openings, helpOpenings);
+    EVENTUALLY_COMPARE(help.openings, helpOpenings);
     QCOMPARE(d.form.isVisible(), !closes);
     QCOMPARE(d.File(), closes ? QByteArray("6\r\n7\r\n10\r\n50\r\n") : QByteArray("<none>"));
     d.form.hide();
@@ -555,6 +556,11 @@ void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
     QTest::keyClick(d.form.RowsGroup->Item(1), Qt::Key_Space);
     QCOMPARE(d.form.RowsGroup->ItemIndex(), 1);
     d.form.hide();
+    // Closed, the dialog leaves the activation to the window that opened it, which a window
+    // system gives it (the offscreen platform moves it only as a window is shown).
+    QWidget opener;
+    opener.show();
+    EVENTUALLY_COMPARE(QApplication::activeWindow(), &opener);
     Open(d.form);
     QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(0));

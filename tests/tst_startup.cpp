@@ -9,6 +9,7 @@
 #include "platform/gui/Sounds.h"
 #include "platform/gui/StartupMarks.h"
 #include "support/ChildProcess.h"
+#include "support/Eventually.h"
 #include "windows/MainWindow.h"
 #include "windows/SplashWindow.h"
 
@@ -278,8 +279,8 @@ void TestStartup::soundLibrariesLoadWithTheFirstSound() {
     QCOMPARE(LoadedLibraries("libcanberra.so"), QStringList());
     QCOMPARE(LoadedLibraries("libasound.so"), QStringList());
     PlayNoticeSound(NoticeSound::Information);
-    QTRY_VERIFY_WITH_TIMEOUT(!LoadedLibraries("libcanberra.so").isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!LoadedLibraries("libasound.so").isEmpty(), 10000);
+    EVENTUALLY_VERIFY_WITHIN(!LoadedLibraries("libcanberra.so").isEmpty(), 10000);
+    EVENTUALLY_VERIFY_WITHIN(!LoadedLibraries("libasound.so").isEmpty(), 10000);
 }
 
 // Only a start-up that tries a Wayland display needs the Wayland client library; on X11 it

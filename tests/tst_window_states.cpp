@@ -5,6 +5,7 @@
 #include "platform/Streams.h"
 #include "platform/StringList.h"
 #include "platform/gui/DialogNotices.h"
+#include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "windows/MainWindow.h"
 #include "windows/HelpWindow.h"
@@ -85,10 +86,10 @@ void TestWindowStates::maximisedFixedWindowComesBackToItsSize() {
         QSignalSpy states(window.windowHandle(), &QWindow::windowStateChanged);
         window.windowHandle()->setWindowStates(Qt::WindowMaximized);
         // Maximised, then back.
-        QTRY_VERIFY(states.count() >= 2 && states.last().at(0).value<Qt::WindowState>() == Qt::WindowNoState);
+        EVENTUALLY_VERIFY(states.count() >= 2 && states.last().at(0).value<Qt::WindowState>() == Qt::WindowNoState);
         QVERIFY(states.first().at(0).value<Qt::WindowState>() == Qt::WindowMaximized);
-        QTRY_COMPARE(window.size(), own);
-        QTRY_COMPARE(window.windowHandle()->maximumSize(), own);  // its limits are its own again
+        EVENTUALLY_COMPARE(window.size(), own);
+        EVENTUALLY_COMPARE(window.windowHandle()->maximumSize(), own);  // its limits are its own again
         QCOMPARE(window.windowHandle()->minimumSize(), own);
         QTest::qWait(100);
         QVERIFY(!(window.windowState() & Qt::WindowMaximized));
@@ -109,8 +110,9 @@ void TestWindowStates::noticeIsTiedToTheModalWindowNotTheActiveOne() {
     bool seen = false;
     WhenModal([&](QWidget* modal) {
         QCOMPARE(modal, &game);
-        QApplication::setActiveWindow(&main);
-        QCOMPARE(QApplication::activeWindow(), &main);
+        main.activateWindow();
+        // (The main window counts as active as soon as its transient, the modal one, is.)
+        EVENTUALLY_COMPARE(QApplication::activeWindow(), &main);
         WhenModal([&](QWidget* notice) {
             seen = true;
             owner = notice->parentWidget();
