@@ -80,6 +80,10 @@ bool IsEditingKey(int key) {
 
 GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     : PlainKeysDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
+    // Before the title is set: Qt 6.8 makes the window's accessible interface as its title is
+    // set, even with no screen reader, and keeps it, so that a factory installed after that is
+    // never asked for this window's (Qt 6.4 made none until something asked for it).
+    InstallBoardAccessibility();
     setObjectName("GameWindow");
     setWindowTitle("Pivro");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -129,7 +133,6 @@ GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
     OkButton->setAccessibleDescription("Valider le mot proposé");
     Decoration->setAccessibleName("PIVRO");  // the picture: the game's name in tiles
     status_ = std::make_unique<SpokenStatus>(this);
-    InstallBoardAccessibility();
 
     resize(kInitialClientSize);
 }
