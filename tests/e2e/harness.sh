@@ -8,8 +8,11 @@ set -euo pipefail
 # only in a UTF-8 locale, which a machine with no locale set up (LANG unset) does not give.
 export LC_ALL=C.UTF-8
 
-# Debian's ImageMagick, whatever else "convert" or "import" may be on PATH.
+# Debian's ImageMagick, whatever else "convert" or "import" may be on PATH. ImageMagick 7
+# (Debian 13) is "magick": called as "convert", it prints a stray "list" before the value
+# of every command with -fx; ImageMagick 6 (Debian 12) has only "convert".
 IM_CONVERT=/usr/bin/convert
+[ -x /usr/bin/magick ] && IM_CONVERT=/usr/bin/magick
 IM_IMPORT=/usr/bin/import
 
 E2E_DIR=$(mktemp -d)
@@ -481,7 +484,9 @@ dark_bands() {
     h=$("$IM_CONVERT" "$file" -format %h info:)
     "$IM_CONVERT" "$file" -crop "$((x1 - x0))x${h}+${x0}+0" +repage -colorspace Gray -threshold 25% \
         -scale "1x${h}!" -depth 16 txt:- |
-        awk -F'[,: ()]+' 'NR > 1 { dark = ($4 < 65535) }
+        # "x,y: (level…)": the first value is the grey level, which ImageMagick 7 (Debian 13)
+        # writes alone where ImageMagick 6 (Debian 12) writes it three times.
+        awk -F'[,: ()]+' 'NR > 1 { dark = ($3 < 65535) }
             dark && top == "" { top = $2 } !dark && top != "" { print top, $2 - 1; top = "" }
             END { if (top != "") print top, $2 }' | awk '$2 - $1 >= 4'
 }
