@@ -111,10 +111,11 @@ log_grew() {
 wait_log() { await "$3" log_grew "$1" "$2"; }
 # The pointer's events that the program has received since line N of its log, the last five.
 pointer_events_since() {
-    tail -n +$(($1 + 1)) "$log" | grep -o 'wl_pointer@[0-9]*\.[a-z_]*([^)]*)' | tail -n 5 | tr '\n' ' '
+    tail -n +$(($1 + 1)) "$log" | grep -o 'wl_pointer[@#][0-9]*\.[a-z_]*([^)]*)' | tail -n 5 | tr '\n' ' '
 }
-released='wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
-restored='xdg_toplevel@[0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
+# An object is written interface@id by libwayland 1.21 (Debian 12), interface#id from 1.22 on.
+released='wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
+restored='xdg_toplevel[@#][0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
 
 # Clicks at a point of the screen and waits until the program has received the click.
 click_handled() {
@@ -152,8 +153,8 @@ echo "main window at $mx,$my"
 # compositor has then taken the pointer:
 move_since() {
     seen="the program received: $(pointer_events_since "$1")"
-    tail -n +$(($1 + 1)) "$log" | awk -v want="$2" '/xdg_toplevel@[0-9]*\.move\(/ { asked = 1 }
-        asked && /wl_pointer@[0-9]*\.leave\(/ { left = 1 }
+    tail -n +$(($1 + 1)) "$log" | awk -v want="$2" '/xdg_toplevel[@#][0-9]*\.move\(/ { asked = 1 }
+        asked && /wl_pointer[@#][0-9]*\.leave\(/ { left = 1 }
         END { exit !(want == "left" ? left : asked) }'
 }
 lines=$(wc -l <"$log")
