@@ -111,7 +111,8 @@ void TestWindowStates::noticeIsTiedToTheModalWindowNotTheActiveOne() {
     WhenModal([&](QWidget* modal) {
         QCOMPARE(modal, &game);
         main.activateWindow();
-        // (The main window counts as active as soon as its transient, the modal one, is.)
+        // Waited for as the application sees it: the main window's QWindow counts as active
+        // already, since the modal window, its transient, is.
         EVENTUALLY_COMPARE(QApplication::activeWindow(), &main);
         WhenModal([&](QWidget* notice) {
             seen = true;
