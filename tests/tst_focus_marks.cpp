@@ -14,7 +14,7 @@
 #include "windows/SettingsDialog.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -165,7 +165,7 @@ void TestFocusMarks::marksStandOutFromTheirGround() {
     // Fields are measured empty, and the text box without its caret: the mark, not the caret
     // beside the text.
     if (auto* field = qobject_cast<QLineEdit*>(target)) field->clear();
-    if (auto* box = qobject_cast<QPlainTextEdit*>(target)) box->setCursorWidth(0);
+    if (auto* box = qobject_cast<QTextEdit*>(target)) box->setCursorWidth(0);
     form->show();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));

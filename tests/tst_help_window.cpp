@@ -5,7 +5,7 @@
 #include "support/ModalDriver.h"
 #include "windows/HelpWindow.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -17,7 +17,7 @@ namespace {
 
 // Each line of the text as laid out on screen, in the window's coordinates: from its first
 // letter to its last (trailing blanks left out), and as tall as the line.
-QList<QRect> ScreenLines(const QPlainTextEdit* memo) {
+QList<QRect> ScreenLines(const QTextEdit* memo) {
     QList<QRect> rects;
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
@@ -36,7 +36,15 @@ QList<QRect> ScreenLines(const QPlainTextEdit* memo) {
     return rects;
 }
 
-QRect Viewport(const QPlainTextEdit* memo) {
+// The distances between the tops of the lines on screen, from one line to the next.
+QList<int> LineSteps(const QTextEdit* memo) {
+    const QList<QRect> lines = ScreenLines(memo);
+    QList<int> steps;
+    for (int i = 1; i < lines.size(); ++i) steps << lines[i].top() - lines[i - 1].top();
+    return steps;
+}
+
+QRect Viewport(const QTextEdit* memo) {
     return QRect(memo->viewport()->mapTo(memo->window(), QPoint()), memo->viewport()->size());
 }
 
@@ -84,10 +92,16 @@ void TestHelpWindow::enterInTheHelpTextInsertsALineBreak() {
     });
     QCOMPARE(f.ShowModal(), int(QDialog::Accepted));
     QVERIFY(f.HelpText->toPlainText().startsWith("Note\nPivro dispose"));
+    // The line the player made is spaced as the others.
+    QCOMPARE(LineSteps(f.HelpText), QList<int>(13, 28));
     // What the player typed is still there at the next opening.
     WhenModal([&](QWidget*) { f.close(); });
     f.ShowModal();
     QVERIFY(f.HelpText->toPlainText().startsWith("Note\n"));
+    // Undone to the end, the typing gives back the text as it was, spaced as it was.
+    while (f.HelpText->document()->isUndoAvailable()) f.HelpText->undo();
+    QCOMPARE(f.HelpText->toPlainText(), QString::fromUtf8(HelpWindow::kHelpText));
+    QCOMPARE(LineSteps(f.HelpText), QList<int>(12, 28));
 }
 
 void TestHelpWindow::wholeTextReadableAsTheWindowOpens() {
@@ -96,6 +110,8 @@ void TestHelpWindow::wholeTextReadableAsTheWindowOpens() {
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QList<QRect> lines = ScreenLines(f.HelpText);
     QCOMPARE(lines.size(), 13);  // no line of the text broken again
+    // 28 pixels from one line to the next, whatever line spacing the toolkit gives the face.
+    QCOMPARE(LineSteps(f.HelpText), QList<int>(12, 28));
     const QRect viewport = Viewport(f.HelpText), ok = f.CloseButton->geometry();
     for (int i = 0; i < lines.size(); ++i) {
         const QString where = QString("line %1 at (%2,%3)-(%4,%5)")

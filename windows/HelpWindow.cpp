@@ -8,9 +8,11 @@
 #include "platform/gui/WindowStates.h"
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace pivro {
 
@@ -32,6 +34,11 @@ const char* const HelpWindow::kHelpText =
 
 namespace {
 constexpr QSize kClientSize(632, 409);
+
+// The help text's lines stand 28 pixels apart: Liberation Sans at 24 pixels with its own gap
+// between lines, as Qt 6.4 spaces them. Set rather than left to the toolkit: Qt 6.8 takes a
+// face's line metrics from its OS/2 table, which leaves this face no gap (27 pixels).
+constexpr int kHelpLineSpacing = 28;
 }
 
 HelpWindow::HelpWindow(QWidget* opener) : PlainKeysDialog(nullptr) {
@@ -45,16 +52,24 @@ HelpWindow::HelpWindow(QWidget* opener) : PlainKeysDialog(nullptr) {
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());
 
-    HelpText = new QPlainTextEdit(this);
+    HelpText = new QTextEdit(this);
     HelpText->setObjectName("HelpText");
+    HelpText->setAcceptRichText(false);
     HelpText->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
     HelpText->setFont(PixelFontAtOriginalMeasure("MS Sans Serif", 24));
-    HelpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    HelpText->setLineWrapMode(QTextEdit::WidgetWidth);
     HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HelpText->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     HelpText->setTabChangesFocus(true);
     HelpText->setPlainText(QString::fromUtf8(kHelpText));
+    // Every line of the text, and those the player adds (a new line takes its line's format).
+    QTextCursor all(HelpText->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(kHelpLineSpacing, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(spacing);
+    HelpText->document()->clearUndoRedoStacks();  // the player's first undo is not of this
 
     CloseButton = new QPushButton("OK", this);
     GiveStandardIconWhenShown(CloseButton, QStyle::SP_DialogOkButton);

@@ -3,7 +3,7 @@
 
 #include "windows/Controls.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace pivro {
@@ -15,7 +15,7 @@ public:
     explicit HelpWindow(QWidget* opener = nullptr);
     int ShowModal();
 
-    QPlainTextEdit* HelpText;
+    QTextEdit* HelpText;
     QPushButton* CloseButton;
 
     static const char* const kHelpText;
