@@ -6,6 +6,7 @@
 #include "platform/gui/DialogNotices.h"
 #include "platform/gui/Modality.h"
 #include "platform/Streams.h"
+#include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "windows/GameWindow.h"
 #include "windows/HelpWindow.h"
@@ -83,7 +84,7 @@ void TestModality::closeOfBlockedWindowRefused() {
         QVERIFY(pair.blocked->isVisible());
         QVERIFY(p.main.isVisible());
         QVERIFY(modal->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), modal);  // brought forward
+        EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);  // brought forward
         // The modal window's own close box closes it.
         QVERIFY(modal->windowHandle()->close());
     });
@@ -106,23 +107,23 @@ void TestModality::activatedBlockedWindowHandsActivationBack() {
     bool seen = false;
     WhenModal([&](QWidget* modal) {
         seen = true;
-        QTRY_COMPARE(QApplication::activeWindow(), modal);
+        EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);
         pair.blocked->activateWindow();  // as a click on it on Wayland
-        QTRY_COMPARE(QApplication::activeWindow(), modal);
+        EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);
         // Minimised by the desktop, the modal window comes back with the next activation of
         // the window it blocks.
         modal->setWindowState(modal->windowState() | Qt::WindowMinimized);
-        QTRY_VERIFY(modal->windowState() & Qt::WindowMinimized);
+        EVENTUALLY_VERIFY(modal->windowState() & Qt::WindowMinimized);
         pair.blocked->activateWindow();
-        QTRY_VERIFY(!(modal->windowState() & Qt::WindowMinimized));
-        QTRY_COMPARE(QApplication::activeWindow(), modal);
+        EVENTUALLY_VERIFY(!(modal->windowState() & Qt::WindowMinimized));
+        EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);
         static_cast<QDialog*>(modal)->accept();
     });
     pair.modal->exec();
     QVERIFY(seen);
     // With no modal window open, an activation stays where the window system puts it.
     pair.blocked->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), pair.blocked);
+    EVENTUALLY_COMPARE(QApplication::activeWindow(), pair.blocked);
     QTest::qWait(50);
     QCOMPARE(QApplication::activeWindow(), pair.blocked);
 }

@@ -6,6 +6,7 @@
 #include "platform/Streams.h"
 #include "platform/StringList.h"
 #include "platform/gui/DialogNotices.h"
+#include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
 #include "windows/Controls.h"
@@ -82,7 +83,7 @@ void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
     std::vector<QStringList> steps;
     WhenModal([&](QWidget*) {
         form.activateWindow();
-        QTRY_VERIFY(form.Status().Announcements() > 0);
+        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
         steps.push_back(listener.Heard());
         for (const char* word : {"balle", "zzzzz", "table"}) {
             Propose(form, word);
@@ -127,7 +128,7 @@ void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
     QStringList whileNoticeOpen{"not seen"}, after;
     WhenModal([&](QWidget*) {
         form.activateWindow();
-        QTRY_VERIFY(form.Status().Announcements() > 0);
+        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
         listener.Heard();
         WhenModal([&](QWidget* notice) {
             QCoreApplication::processEvents();
@@ -136,7 +137,7 @@ void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
         }, &form);
         Propose(form, "zzzzz");
         form.activateWindow();
-        QTRY_VERIFY(form.Status().Announcements() > listener.seen);
+        EVENTUALLY_VERIFY(form.Status().Announcements() > listener.seen);
         after = listener.Heard();
         form.close();
     });

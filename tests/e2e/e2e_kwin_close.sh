@@ -107,7 +107,7 @@ game_at "$gx" "$gy" >/dev/null
 echo "game window's close box with a notice open: the game window stayed, the notice kept the keys"
 click_close "$gx" "$gy" 815
 eventually main_at "$mx" "$my" >/dev/null
-wait_log 'xdg_toplevel@[0-9]*\.set_title("Pivro")' 0 "no window"
+wait_log 'xdg_toplevel[@#][0-9]*\.set_title("Pivro")' 0 "no window"
 
 # The settings dialog open: the main window's close box.
 click_handled $((mx + 245)) $((my + 370))  # "Paramètres"

@@ -225,8 +225,8 @@ wait_log() {
     done
     fail "$what"
 }
-released='wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
-restored='xdg_toplevel@[0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
+released='wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
+restored='xdg_toplevel[@#][0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
 
 # Clicks at a point of the screen and waits until the program has received the click.
 click_handled() {
@@ -240,7 +240,7 @@ click_handled() {
 # destroyed since (the toolkit destroys it as it hides the window).
 toplevel_open() {
     awk -v made="set_title(\"$1\")" '
-        / -> xdg_toplevel@[0-9]+\.set_title\(/ && index($0, made) { match($0, /xdg_toplevel@[0-9]+/); id = substr($0, RSTART, RLENGTH); open = 1 }
+        / -> xdg_toplevel[@#][0-9]+\.set_title\(/ && index($0, made) { match($0, /xdg_toplevel[@#][0-9]+/); id = substr($0, RSTART, RLENGTH); open = 1 }
         id != "" && index($0, " -> " id ".destroy()") { open = 0 }
         END { exit !(id != "" && open) }' "$log"
 }
@@ -254,7 +254,7 @@ wait_toplevel() {
     done
     fail "the window \"$title\" never $want"
 }
-closed_asked='xdg_toplevel@[0-9]*\.close()'  # the compositor asks to close a window
+closed_asked='xdg_toplevel[@#][0-9]*\.close()'  # the compositor asks to close a window
 
 # Fails unless the program still runs.
 alive() {
