@@ -1,5 +1,6 @@
 #include "windows/SpokenStatus.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace pivro {
