@@ -50,6 +50,13 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QSiz
 } // namespace
 
 MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(nullptr), notices_(notices) {
+    // Before the title is set: Qt 6.8 makes the window's accessible interface as its title is
+    // set, and keeps it, so that a factory installed after that is never asked for this one.
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(MainWindowAccessibility);
+        return true;
+    }();
+    (void)accessibilityInstalled;
     setObjectName("MainWindow");
     setWindowTitle("Pivro");
     // Fixed size: minimise and close, but nothing to maximise.
@@ -62,11 +69,6 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     setAutoFillBackground(true);
     setPalette(DesignPalette(kRed));
 
-    static const bool accessibilityInstalled = [] {
-        QAccessible::installFactory(MainWindowAccessibility);
-        return true;
-    }();
-    (void)accessibilityInstalled;
     Banner = Picture(this, "Banner", kBannerPath, kBannerSize, {0, 0}, "Pivro");
     Illustration = Picture(this, "Illustration", kIllustrationPath, kIllustrationSize, {0, 96},
                            "Plateau d'exemple : TRAIN, TABOU, TABLE");
