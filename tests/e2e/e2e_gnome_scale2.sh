@@ -5,6 +5,7 @@
 # allows and not maximised (mutter maximises a window that maps over more than four fifths of
 # the work area, and restoring it gave back the cut-down size).
 source "$(dirname "$0")/harness.sh"
+require_release gnome-shell 43
 start_gnome 1920x1080 2
 X() { DISPLAY=$GNOME_X_DISPLAY XAUTHORITY=$GNOME_X_AUTHORITY "$@"; }
 # What GNOME's settings daemon tells X11 programs at scale 2.

@@ -5,6 +5,7 @@
 # that closes nothing while the game window is open, and a notice that offers neither
 # minimise nor maximise. Windows are found on screenshots by their grounds' colours.
 source "$(dirname "$0")/harness.sh"
+require_release gnome-shell 43
 start_gnome 1920x1080
 PIVRO_QPA=session PIVRO_DISPLAY=$GNOME_X_DISPLAY PIVRO_XAUTHORITY=$GNOME_X_AUTHORITY
 pivro_environment

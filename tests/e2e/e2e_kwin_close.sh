@@ -4,6 +4,7 @@
 # keys. The main window's close box with the game window or the settings dialog open, the game
 # window's with a notice over it, the settings dialog's with the help window minimised.
 source "$(dirname "$0")/harness.sh"
+require_release kwin-wayland 5
 PIVRO_QPA=wayland
 start_kwin 1600x1000
 export WAYLAND_DEBUG=client

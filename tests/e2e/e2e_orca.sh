@@ -11,6 +11,7 @@ if [ -z "${PIVRO_ORCA_SESSION:-}" ]; then
     PIVRO_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/harness.sh"
+require_release orca 43
 for tool in orca speech-dispatcher espeak-ng localedef /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done

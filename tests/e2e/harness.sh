@@ -62,6 +62,18 @@ trap 'exit 143' TERM INT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Skips the scenario (exit 77) unless the installed package's upstream release is this major
+# one: a scenario that measures how one release of a desktop's compositor or screen reader
+# treats the program says so on a machine that has another, rather than failing there.
+require_release() {
+    local package=$1 major=$2 version
+    version=$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || true)
+    version=${version#*:}
+    [ -n "$version" ] && [ "${version%%.*}" = "$major" ] && return 0
+    echo "$SCENARIO: made for $package $major, this machine has ${version:-none}: skipped"
+    exit 77
+}
+
 start_xvfb() {
     local size=$1
     exec 5>"$E2E_DIR/display"
