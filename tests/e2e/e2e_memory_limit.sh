@@ -8,7 +8,9 @@
 # room to spare for everything but that picture.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/hostile.sh"
-if ldd "${PIVRO:?}" | grep -q libasan; then
+# ldd's whole output read: grep -q stops at the first match, and ldd, writing on, would fail
+# with a broken pipe and, under pipefail, the test with it.
+if [[ $(ldd "${PIVRO:?}") == *libasan* ]]; then
     echo "the address sanitizer reserves terabytes of address space: no limit can be set; skipped"
     exit 77
 fi

@@ -22,7 +22,7 @@ check_notice() {
     eventually expect_whole_title "$id" "$title"
     activate "$id"
     xdotool key Return
-    for _ in $(seq 600); do xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || return 0; sleep 0.05; done
+    for _ in $(seq 600); do [[ $(xwininfo -id "$id" 2>/dev/null) == *IsViewable* ]] || return 0; sleep 0.05; done
     fail "notice $name still open"
 }
 

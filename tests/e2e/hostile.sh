@@ -18,7 +18,7 @@ ASOUNDRC
 
 # Waits until a window is no longer shown.
 wait_unmapped() {
-    for _ in $(seq 100); do xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0; sleep 0.05; done
+    for _ in $(seq 100); do [[ $(xwininfo -id "$1" 2>/dev/null) == *IsViewable* ]] || return 0; sleep 0.05; done
     fail "$2 still open"
 }
 
