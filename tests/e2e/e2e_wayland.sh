@@ -22,8 +22,6 @@ export WAYLAND_DEBUG=client
 # The frames are given the time a loaded machine takes.
 export QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=5000
 start_pivro
-shot=$E2E_DIR/screen.png
-log=$E2E_DIR/pivro.log
 
 # Whether the program and the compositor still run: once either has ended, nothing a step
 # waits for can come, and the step fails at once with what it last saw. (Waits that read
@@ -93,15 +91,8 @@ settled_box() {
     echo "$box_last"
 }
 
-# The main window's client area ("x y"): its bottom 48 rows are red, the full width.
-main_at() {
-    local x y
-    read -r x y < <(settled_box "the main window" "255,0,0" 443x48 "${1:+$1 $(($2 + 394 - 48))}")
-    echo "$x $((y + 48 - 394))"
-}
-
-# Messages of the protocol log: how many so far; waiting for more than a count.
-log_count() { grep -c -- "$1" "$log" || true; }
+# Waiting for more messages of the protocol log than a count (log_count, in the harness),
+# by the clock.
 log_grew() {
     local n
     n=$(log_count "$1")
@@ -112,17 +103,6 @@ wait_log() { await "$3" log_grew "$1" "$2"; }
 # The pointer's events that the program has received since line N of its log, the last five.
 pointer_events_since() {
     tail -n +$(($1 + 1)) "$log" | grep -o 'wl_pointer[@#][0-9]*\.[a-z_]*([^)]*)' | tail -n 5 | tr '\n' ' '
-}
-# An object is written interface@id by libwayland 1.21 (Debian 12), interface#id from 1.22 on.
-released='wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
-restored='xdg_toplevel[@#][0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
-
-# Clicks at a point of the screen and waits until the program has received the click.
-click_handled() {
-    local before
-    before=$(log_count "$released")
-    xdotool mousemove --sync "$1" "$2" click 1
-    wait_log "$released" "$before" "the program never received the click at $1,$2"
 }
 
 # A window's maximise box clicked: waits until the window has been maximised and has asked

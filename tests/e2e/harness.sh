@@ -237,6 +237,7 @@ wait_log() {
     done
     fail "$what"
 }
+# An object is written interface@id by libwayland 1.21 (Debian 12), interface#id from 1.22 on.
 released='wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 0)'  # the left button let go
 restored='xdg_toplevel[@#][0-9]*\.unset_maximized()'               # a window asks to leave the maximised state
 
