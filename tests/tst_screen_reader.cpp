@@ -66,12 +66,14 @@ class TestScreenReader : public QObject {
     Q_OBJECT
 private slots:
     void eachProposalAndQuestionIsSaidOnce();
+    void lostQuestionsLastRowIsSaidBeforeTheNextQuestion();
     void newsWaitsWhileANoticeIsOpen();
     void noCurrentRowWhileWonNoticeIsOpen();
     void rowsCarryTheirSentenceAsText();
     void noticesAreAlerts_data();
     void noticesAreAlerts();
     void settingsControlsAreNamedByTheirLabels();
+    void difficultyIsSpokenAsItsPercentage();
     void mainWindowIsAFrameAndPicturesAreNamed();
 };
 
@@ -116,6 +118,29 @@ void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
     QCOMPARE(notification->text(QAccessible::Name), form.Status().Text());
     QVERIFY(bar->state().invisible);
     QVERIFY(notification->state().invisible);
+}
+
+void TestScreenReader::lostQuestionsLastRowIsSaidBeforeTheNextQuestion() {
+    // The answer's notice opens as the last row is judged, and the next question is drawn as
+    // it closes: the last row's marks are said with the new question, not dropped for it.
+    ProgramData data = SmallGame(2);
+    RecordingNotices notices;
+    GameWindow form(data, notices);
+    Listener listener{form.Status()};
+    QStringList last;
+    WhenModal([&](QWidget*) {
+        form.activateWindow();
+        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
+        listener.Heard();
+        for (int row = 1; row <= 7; ++row) {
+            Propose(form, "balle");
+            last = listener.Heard();
+        }
+        form.close();
+    });
+    form.ShowModal();
+    QCOMPARE(last, QStringList{"Ligne 7 : B mal placée, A bien placée, L mal placée, L bien placée, E bien placée. "
+                               "Question n°2, Score : 0 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide"});
 }
 
 void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
@@ -241,6 +266,31 @@ void TestScreenReader::settingsControlsAreNamedByTheirLabels() {
     };
     check(dialog.QuestionCountField, dialog.QuestionsLabel, "Nombre de questions");
     check(dialog.DifficultySlider, dialog.DifficultyLabel, "Difficulté");
+}
+
+void TestScreenReader::difficultyIsSpokenAsItsPercentage() {
+    RecordingNotices notices;
+    StringList lines;
+    SettingsDialog dialog(notices, lines, "/nonexistent/paramètres.txt");
+    dialog.DifficultySlider->SetPosition(37);
+    QAccessibleInterface* iface = ChildFor(&dialog, dialog.DifficultySlider);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Slider);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 37);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    value->setCurrentValue(40);
+    QCOMPARE(dialog.DifficultySlider->Position(), 40);
+    QCOMPARE(dialog.DifficultyValue->text(), QString("40 %"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Screen readers say a value's "valuetext" in place of its number.
+    QAccessibleAttributesInterface* attributes = iface->attributesInterface();
+    QVERIFY(attributes);
+    const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom).value<QHash<QString, QString>>();
+    QCOMPARE(custom.value("valuetext"), QString("40 %"));
+#endif
 }
 
 void TestScreenReader::mainWindowIsAFrameAndPicturesAreNamed() {

@@ -2,6 +2,7 @@
 
 #include "platform/gui/KeyRepeats.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,50 @@ protected:
 // window colour.
 constexpr QColor kFrameShadow(128, 128, 128);
 constexpr QColor kFrameLight(255, 255, 255);
+
+// A slider as screen readers see it: the toolkit's slider (its role, its label's name, its
+// value), and its position in words with its unit, which a screen reader says in place of the
+// bare number when the toolkit can hand it over (from Qt 6.8, as the "valuetext" attribute).
+class SliderAccessible : public QAccessibleWidget,
+                         public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    , public QAccessibleAttributesInterface
+#endif
+{
+public:
+    explicit SliderAccessible(Slider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface) return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->SetPosition(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), slider()->PositionText()}});
+    }
+#endif
+
+private:
+    Slider* slider() const { return static_cast<Slider*>(widget()); }
+};
+
+QAccessibleInterface* SliderAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("pivro::Slider") && object && object->isWidgetType())
+        return new SliderAccessible(static_cast<Slider*>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -145,7 +190,12 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     p.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
-Slider::Slider(int minimum, int maximum, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+Slider::Slider(int minimum, int maximum, const QString& unit, QWidget* parent) : QSlider(Qt::Horizontal, parent), unit_(unit) {
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(SliderAccessibility);
+        return true;
+    }();
+    (void)accessibilityInstalled;
     setRange(minimum, maximum);
     setValue(minimum);
     connect(this, &QSlider::valueChanged, this, &Slider::Changed);
@@ -155,6 +205,8 @@ void Slider::SetPosition(int position) {
     // QSlider clamps too, and emits valueChanged only when the value really changes.
     setValue(std::clamp(position, minimum(), maximum()));
 }
+
+QString Slider::PositionText() const { return QString::number(value()) + unit_; }
 
 void Slider::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);

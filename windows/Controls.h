@@ -71,9 +71,12 @@ private:
 class Slider : public QSlider {
     Q_OBJECT
 public:
-    Slider(int minimum, int maximum, QWidget* parent);
+    // unit: what follows the number wherever the position is shown or spoken (" %").
+    Slider(int minimum, int maximum, const QString& unit, QWidget* parent);
     int Position() const { return value(); }
     void SetPosition(int position);
+    // The position with its unit, as its label shows it and as screen readers say it.
+    QString PositionText() const;
 
 signals:
     // The position changed, by the program or by the player.
@@ -81,6 +84,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString unit_;
 };
 
 // A push button that Enter (or Return) presses only while it has the focus, and that never

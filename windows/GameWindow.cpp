@@ -187,8 +187,12 @@ void GameWindow::Repaint() {
     }
     // Nothing tells a screen reader to read a row: the status line says what changed. The
     // latest news replaces any not yet said (a question drawn after a win, before the game
-    // window is back), so nothing is said twice or out of date.
-    news_ = BoardNews();
+    // window is back), so nothing is said twice or out of date, with one exception: the last
+    // row of a question lost. Its notice, the answer, opens before the row can be heard, and
+    // the next question is drawn as it closes; that row is said first, then the new question.
+    const QString news = BoardNews();
+    news_ = keepRow_ && state_.CurrentRow <= 0 ? news_ + ". " + news : news;
+    keepRow_ = !QuestionOpen() && state_.CurrentRow > 0 && state_.Guess != state_.Answer;
     SayNewsWhenHeard();
 }
 
@@ -212,6 +216,7 @@ void GameWindow::SayNews() {
     if (news_.isEmpty() || !isVisible() || !isActiveWindow() || QApplication::activeModalWidget() != this) return;
     status_->Say(news_);
     news_.clear();
+    keepRow_ = false;
 }
 
 void GameWindow::changeEvent(QEvent* event) {
@@ -223,6 +228,7 @@ void GameWindow::changeEvent(QEvent* event) {
 void GameWindow::hideEvent(QHideEvent* event) {
     PlainKeysDialog::hideEvent(event);
     news_.clear();  // a game that ended leaves nothing for the next one
+    keepRow_ = false;
 }
 std::string GameWindow::ProposalText() const { return ToSingleByte(ProposalField->text()); }
 void GameWindow::ClearProposal() { ProposalField->clear(); }

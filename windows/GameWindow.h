@@ -110,6 +110,7 @@ private:
     QPoint scrolled_;  // how far the controls stand scrolled from their places
     std::unique_ptr<SpokenStatus> status_;
     QString news_;  // what the status line has yet to say
+    bool keepRow_ = false;  // news_ is the last row of a question lost, kept before the next one's start
 };
 
 } // namespace pivro

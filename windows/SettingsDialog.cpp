@@ -63,7 +63,7 @@ SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::s
     HelpButton->setGeometry(64, 232, 65, 25);
     DifficultyLabel = MakeLabel(this, "DifficultyLabel", "Difficulté", {160, 232}, PixelFont("MS Sans Serif", 16, true));
     DifficultyValue = MakeLabel(this, "DifficultyValue", "", {272, 232});
-    DifficultySlider = new Slider(kDifficultySetting.Min, kDifficultySetting.Max, this);
+    DifficultySlider = new Slider(kDifficultySetting.Min, kDifficultySetting.Max, " %", this);
     DifficultySlider->setObjectName("DifficultySlider");
     DifficultySlider->setGeometry(32, 264, 337, 33);
     DifficultySlider->setTickPosition(QSlider::TicksBelow);
@@ -109,7 +109,7 @@ void SettingsDialog::FillFromFile() {
 }
 
 void SettingsDialog::ShowDifficulty() {
-    DifficultyValue->setText(QString::number(DifficultySlider->Position()) + " %");
+    DifficultyValue->setText(DifficultySlider->PositionText());
     DifficultyValue->adjustSize();
 }
 

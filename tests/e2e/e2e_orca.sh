@@ -3,8 +3,9 @@
 # session, speaking through speech-dispatcher and espeak-ng. What Orca speaks is written to a
 # file by speech-dispatcher's output module as it goes; a listener that knows the board only
 # from it decides each proposal (tests/e2e/listener.py), finds each word, hears "Gagné !", the
-# next question, a refusal's reason, and "Fini !" at the end. Then the settings dialog: each
-# control heard with its label, and the difficulty's value as it changes.
+# next question, a refusal's reason, a question lost (its answer, then its last row with the
+# next question), and "Fini !" at the end. Then the settings dialog: each control heard with
+# its label, the difficulty's value as it changes, and the help text read line by line.
 if [ -z "${PIVRO_ORCA_SESSION:-}" ]; then
     # Orca and the accessibility bus live on a session bus of the scenario's own.
     command -v dbus-run-session >/dev/null || { echo "no dbus-run-session: skipped"; exit 77; }
@@ -30,7 +31,7 @@ export XDG_DATA_HOME="$E2E_DIR/data"
 # A French session: the game's texts, and Orca's own words, in French.
 mkdir -p "$E2E_DIR/locale"
 localedef -i fr_FR -f UTF-8 "$E2E_DIR/locale/fr_FR.UTF-8"
-SPOKEN=$E2E_DIR/spoken.txt
+SPOKEN=$ARTIFACTS/$SCENARIO-spoken.txt  # kept, to be read when the scenario fails
 : >"$SPOKEN"
 
 # speech-dispatcher: one output module, which writes each text it is given to the log, then
@@ -85,7 +86,7 @@ wait_said() {
 
 wait_said 0 "Lecteur d’écran activé" >/dev/null
 mkdir -p "$(dirname "$(settings_file)")"
-printf '5\r\n9\r\n2\r\n0\r\n' >"$(settings_file)"  # 5 letters, 9 rows, 2 questions, easy words
+printf '5\r\n9\r\n3\r\n0\r\n' >"$(settings_file)"  # 5 letters, 9 rows, 3 questions, easy words
 at=$(spoken_count)
 # Under the address sanitizer, no leak check at the program's exit in this scenario only. With a
 # screen reader listening, the toolkit's accessibility bridge keeps a copy of every key event
@@ -102,10 +103,46 @@ activate "$main"
 wait_said "$at" "Commencer bouton" >/dev/null
 WORDS=$(dirname "$0")/../../resources/words/E5
 
+# What was said of the question announced after line $1: from its "Question n°" on, since the
+# last row of the question before may be said just ahead of it.
+question_heard() {
+    tail -n +"$(($1 + 1))" "$SPOKEN" | sed -n '/Question n°/,$p'
+}
+
+# Loses one question: nine listed words that cannot be the answer, since none begins with the
+# first letter heard; then the answer is heard, and once its notice is closed, the last row
+# with the next question's start.
+lose_question() {
+    local game=$1 start=$2 first word row=0 at
+    first=$(question_heard "$start" | grep -Eo -m1 "Ligne 1 : [A-Z] bien placée" | cut -c11)
+    [ -n "$first" ] || fail "the question's start did not give its first letter"
+    for word in $(tr -d '\r' <"$WORDS" | grep -v "^$first" | head -n 9); do
+        row=$((row + 1))
+        at=$(spoken_count)
+        activate "$game"
+        xdotool type --delay 20 "${word,,}"
+        xdotool key Return
+        [ "$row" -eq 9 ] && break  # the last row is said once the answer has been heard
+        wait_said "$at" "Ligne $row : " >/dev/null
+        wait_said "$at" "Ligne $((row + 1)) : " >/dev/null
+    done
+    wait_said "$at" "la réponse était : [A-Z]{5} !" >/dev/null
+    notice=$(wait_window Information)
+    activate "$notice"
+    at=$(spoken_count)
+    next_start=$at
+    xdotool key Return
+    wait_said "$at" "Question n°3, Score : [0-9]+ Pts" >/dev/null
+    # The speech is logged a sentence a line: the row stands on the line before the question's.
+    heard=$(tail -n +"$((at + 1))" "$SPOKEN" | grep -B1 -m1 "Question n°3" | tr '\n' ' ')
+    echo "after the answer: $heard"
+    [[ $heard == "Ligne 9 : ${word:0:1} "* ]] || fail "the lost question's last row was not said with the next question: $heard"
+}
+
 # Plays one question by ear from the line where it was announced; $1: the window's id.
 play_question() {
     local game=$1 start=$2 refuse=${3:-} word heard row=0 at
-    sed -n "$((start + 1)),\$p" "$SPOKEN" >"$E2E_DIR/question.txt"
+    question_heard "$start" >"$E2E_DIR/question.txt"
     grep -Eq "Ligne 1 : [A-Z] bien placée, vide, vide, vide, vide" "$E2E_DIR/question.txt" ||
         fail "the question's start did not give its first letter: $(cat "$E2E_DIR/question.txt")"
     if [ -n "$refuse" ]; then
@@ -120,7 +157,7 @@ play_question() {
         at=$(spoken_count)
         xdotool key Return
         wait_said "$at" "Ligne 2 : [A-Z] bien placée" >/dev/null
-        sed -n "$((start + 1)),\$p" "$SPOKEN" >"$E2E_DIR/question.txt"
+        question_heard "$start" >"$E2E_DIR/question.txt"
         row=1
     fi
     while :; do
@@ -135,7 +172,7 @@ play_question() {
         echo "row $row: $word -> $heard"
         [[ $heard == *"Gagné !"* ]] && break
         wait_said "$at" "Ligne $((row + 1)) : " >/dev/null
-        sed -n "$((start + 1)),\$p" "$SPOKEN" >"$E2E_DIR/question.txt"
+        question_heard "$start" >"$E2E_DIR/question.txt"
     done
 }
 
@@ -154,7 +191,8 @@ xdotool key Return
 heard=$(wait_said "$at" "Question n°2, Score : [0-9]+ Pts")
 echo "$heard"
 wait_said "$at" "Ligne 1 : " >/dev/null
-play_question "$game" "$at"
+lose_question "$game" "$at"
+play_question "$game" "$next_start"
 
 notice=$(wait_window Information)
 activate "$notice"
@@ -183,13 +221,31 @@ settings_key Tab "Nombre de colonnes"
 settings_key Tab "Nombre de lignes"
 settings_key Tab "Nombre de questions texte"
 settings_key Tab "Difficulté glissière 0"
-settings_key Right "^1 ?$"
-settings_key Right "^2 ?$"
+# The position is said with its unit where the toolkit hands screen readers a value's words:
+# Qt 6.4's accessibility bridge gives them no object attributes, and they say the number.
+unit=" %"
+dpkg --compare-versions "$(dpkg-query -W -f='${Version}' libqt6gui6)" lt 6.8 && unit=""
+settings_key Right "^1$unit ?$"
+settings_key Right "^2$unit ?$"
+# The help, read line by line as a player reads it: each Down says the next line whole.
+settings_key Tab "Aide bouton"
+settings_key Return "Pivro dispose de deux dictionnaires de mots" >/dev/null
+help=$(wait_window "Aide sur la difficulté de Pivro" 632x409)
+# The text as the program holds it, a line of the source for each of its lines.
+sed -n '/HelpWindow::kHelpText =/,/;$/{s/^ *"\(.*\)"[;]\{0,1\}$/\1/p}' "$(dirname "$0")/../../windows/HelpWindow.cpp" |
+    sed 's/\\n$//; s/\\"/"/g' >"$E2E_DIR/help.txt"
+[ "$(wc -l <"$E2E_DIR/help.txt")" -eq 13 ] || fail "the help text was not found in the source"
+tail -n +2 "$E2E_DIR/help.txt" | while IFS= read -r line; do
+    at=$(spoken_count)
+    xdotool key Down
+    wait_said "$at" "^$(printf '%s' "$line" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$" >/dev/null
+done
+close_window "$help"
+wait_no_window "Aide sur la difficulté de Pivro" 632x409
 close_window "$settings"
 wait_no_window Paramètres 536x340
 close_window "$main"
 wait_exit 5
-cp "$SPOKEN" "$ARTIFACTS/$SCENARIO-spoken.txt"
 kill "$ORCA_PID"
 wait "$ORCA_PID" 2>/dev/null || true  # gone before the lock is let go
 echo "e2e Orca: passed"
