@@ -67,6 +67,7 @@ class TestScreenReader : public QObject {
 private slots:
     void eachProposalAndQuestionIsSaidOnce();
     void lostQuestionsLastRowIsSaidBeforeTheNextQuestion();
+    void nothingIsSaidAfterTheGameIsWon();
     void newsWaitsWhileANoticeIsOpen();
     void noCurrentRowWhileWonNoticeIsOpen();
     void rowsCarryTheirSentenceAsText();
@@ -141,6 +142,25 @@ void TestScreenReader::lostQuestionsLastRowIsSaidBeforeTheNextQuestion() {
     form.ShowModal();
     QCOMPARE(last, QStringList{"Ligne 7 : B mal placée, A bien placée, L mal placée, L bien placée, E bien placée. "
                                "Question n°2, Score : 0 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide"});
+}
+
+void TestScreenReader::nothingIsSaidAfterTheGameIsWon() {
+    // "Gagné !" then "Fini !" end it; the winning row is not said after them.
+    ProgramData data = SmallGame(1);
+    RecordingNotices notices;
+    GameWindow form(data, notices);
+    Listener listener{form.Status()};
+    QStringList after{"not heard"};
+    WhenModal([&](QWidget*) {
+        form.activateWindow();
+        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
+        listener.Heard();
+        Propose(form, "table");
+        EVENTUALLY_VERIFY(!form.isVisible());
+        after = listener.Heard();
+    });
+    form.ShowModal();
+    QCOMPARE(after, QStringList{});
 }
 
 void TestScreenReader::newsWaitsWhileANoticeIsOpen() {

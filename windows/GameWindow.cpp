@@ -235,6 +235,9 @@ void GameWindow::ClearProposal() { ProposalField->clear(); }
 void GameWindow::FocusProposal() { ProposalField->setFocus(); }
 
 void GameWindow::CloseWithOk() {
+    // The game is over and "Fini !" has been heard: a winning row is not said after it, as it is
+    // not after "Gagné !"; the last row of a question lost still is, once, as the window closes.
+    if (!keepRow_) news_.clear();
     const int showing = showing_;
     QMetaObject::invokeMethod(this, [this, showing] { if (showing == showing_ && isVisible()) done(QDialog::Accepted); }, Qt::QueuedConnection);
 }
