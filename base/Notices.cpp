@@ -2,13 +2,14 @@
 
 namespace pivro {
 
-void Notices::ShowInfo(const std::string& msg, bool withBeep) {
-    Present({NoticeKind::Information, "Information", msg, withBeep ? NoticeSound::Information : NoticeSound::None});
+void Notices::ShowInfo(const std::string& msg, Beep beep) {
+    Present({NoticeKind::Information, "Information", msg, beep == Beep::With ? NoticeSound::Information : NoticeSound::None});
 }
 
-void Notices::ShowError(const std::string& msg, bool fatal, bool withBeep) {
+void Notices::ShowError(const std::string& msg, Fatality fatality, Beep beep) {
+    const bool fatal = fatality == Fatality::Fatal;
     const std::string text = std::string(fatal ? "Erreur fatale !" : "Erreur !") + "\n" + msg;
-    Present({NoticeKind::Error, "Erreur", text, withBeep ? NoticeSound::Error : NoticeSound::None});
+    Present({NoticeKind::Error, "Erreur", text, beep == Beep::With ? NoticeSound::Error : NoticeSound::None});
     if (fatal) RequestTermination();
 }
 

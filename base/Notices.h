@@ -8,6 +8,11 @@ namespace pivro {
 enum class NoticeKind { Information, Error, Plain };
 enum class NoticeSound { None, Information, Error };
 
+// Whether a notice plays its kind's sound as it opens.
+enum class Beep { Without, With };
+// Whether an error ends the program.
+enum class Fatality { NotFatal, Fatal };
+
 // One notice as the player sees it.
 struct Notice {
     NoticeKind kind;
@@ -23,10 +28,10 @@ class Notices {
 public:
     virtual ~Notices() = default;
 
-    void ShowInfo(const std::string& msg, bool withBeep);
+    void ShowInfo(const std::string& msg, Beep beep);
     // A fatal error asks the program to quit once control is back in the event loop;
     // this call returns normally and the caller stops its own work.
-    void ShowError(const std::string& msg, bool fatal, bool withBeep);
+    void ShowError(const std::string& msg, Fatality fatality, Beep beep);
     void ShowMessage(const std::string& msg);
 
 protected:

@@ -95,15 +95,15 @@ void Game::JudgeProposal() {
     state_.Guess = window_.ProposalText();
     const bool rightSize = state_.Guess.size() == static_cast<std::size_t>(params_.WordLength);
     if (!rightSize) {
-        notices_.ShowError(kWrongSizeText, false, true);
+        notices_.ShowError(kWrongSizeText, Fatality::NotFatal, Beep::With);
     } else if (!lists_.Expert[params_.WordLength]->Contains(state_.Guess)) {
-        notices_.ShowError(kNotInDictionaryText, false, true);
+        notices_.ShowError(kNotInDictionaryText, Fatality::NotFatal, Beep::With);
     } else {
         MarkRow(row);
         if (state_.Guess == state_.Answer) {
             questionOpen_ = false;
             window_.Repaint();
-            notices_.ShowInfo(kWonText, true);
+            notices_.ShowInfo(kWonText, Beep::With);
             state_.Score = SaturatingAdd(state_.Score, PointsForRow(params_.RowCount, state_.CurrentRow));
             ShowScore();
             NewQuestion();
@@ -115,7 +115,7 @@ void Game::JudgeProposal() {
     window_.ClearProposal();
     window_.FocusProposal();
     if (state_.CurrentRow == params_.RowCount) {
-        notices_.ShowInfo(AnswerText(state_.Answer), true);
+        notices_.ShowInfo(AnswerText(state_.Answer), Beep::With);
         NewQuestion();
     }
 }

@@ -1,5 +1,6 @@
 #include "settings/DialogFields.h"
 
+#include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "settings/StrToInt.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kNoItem = -1;
 constexpr int kLastItem = kMaxBoardSide - kMinBoardSide;  // items "5" to "9"
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr int kSavedLines = 4;
 
 } // namespace
 
@@ -31,24 +30,34 @@ DialogFields DialogFieldsFrom(const StoredSettings& stored) {
     return fields;
 }
 
-DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& lines) {
-    lines.Clear();
+DialogRefusal CheckDialogFields(const DialogFields& fields) {
     if (fields.ColumnIndex == kNoItem) return DialogRefusal::NoColumnCount;
-    lines.Add(std::to_string(fields.ColumnIndex + kMinBoardSide));
     if (fields.RowIndex == kNoItem) return DialogRefusal::NoRowCount;
-    lines.Add(std::to_string(fields.RowIndex + kMinBoardSide));
     const auto count = TryStrToInt(fields.QuestionCount);
-    const std::string difficulty = std::to_string(fields.Difficulty);
-    const std::size_t fileSize = lines[0].size() + lines[1].size() + fields.QuestionCount.size() + difficulty.size() +
-                                 kSavedLines * kLineEnd.size();
     if (!count || *count < kQuestionCountSetting.Min || *count > kQuestionCountSetting.Max)
         return DialogRefusal::BadQuestionCount;
     // A count in range written with so many leading zeros or blanks that the file would be
     // past what the reader reads.
-    if (fileSize > StringList::kMaxFileBytes) return DialogRefusal::QuestionCountTooLong;
-    lines.Add(fields.QuestionCount);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
-    lines.Add(difficulty);
+    if (LinesFromDialogFields(fields).Text().size() > StringList::kMaxFileBytes) return DialogRefusal::QuestionCountTooLong;
     return DialogRefusal::None;
+}
+
+StringList LinesFromDialogFields(const DialogFields& fields) {
+    StringList lines;
+    lines.Add(std::to_string(fields.ColumnIndex + kMinBoardSide));
+    lines.Add(std::to_string(fields.RowIndex + kMinBoardSide));
+    lines.Add(fields.QuestionCount);  // exactly as typed: " 12", "+12", "012" and "$C" are read back alike
+    lines.Add(std::to_string(fields.Difficulty));
+    return lines;
+}
+
+bool SaveDialogFields(const DialogFields& fields, const std::string& path) {
+    try {
+        LinesFromDialogFields(fields).SaveToFile(path);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
 }
 
 const char* RefusalText(DialogRefusal refusal) {
@@ -64,8 +73,8 @@ const char* RefusalText(DialogRefusal refusal) {
 
 const char* const kNotSavedText = "Impossible d'enregistrer les paramètres !";
 
-DialogFields ReadDialogFields(StringList& lines, const std::string& path) {
-    return DialogFieldsFrom(ReadStoredSettings(lines, path));
+DialogFields ReadDialogFields(const std::string& path) {
+    return DialogFieldsFrom(ReadStoredSettings(path));
 }
 
 } // namespace pivro

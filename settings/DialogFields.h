@@ -4,14 +4,13 @@
 #pragma once
 
 #include "base/GameParameters.h"
+#include "platform/StringList.h"
 #include "settings/SettingsFile.h"
 
 #include <cstdint>
 #include <string>
 
 namespace pivro {
-
-class StringList;
 
 // The item a radio group of "5".."9" shows for a stored value: value - 5 clamped to -1..4,
 // worked out without overflow, so -2147483648 selects nothing.
@@ -39,15 +38,21 @@ enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount, Qu
 const char* RefusalText(DialogRefusal refusal);
 extern const char* const kNotSavedText;
 
-// What OK makes of the controls' values, without the widgets: lines is cleared, then gets line
-// 1 once the column count is checked, line 2 once the row count is, then lines 3 (the count
-// exactly as typed) and 4; the first refusal ends it. A question count is accepted when
-// StrToInt reads it as 1..100 (BadQuestionCount otherwise) and the four lines, saved, make a
-// file the reader still reads (at most StringList::kMaxFileBytes; QuestionCountTooLong
-// otherwise): whatever OK saves, the next game reads back.
-DialogRefusal LinesFromDialogFields(const DialogFields& fields, StringList& lines);
+// OK's checks of the controls' values, in their order; the first that fails is the refusal. A
+// question count is accepted when StrToInt reads it as 1..100 (BadQuestionCount otherwise) and
+// the four lines, saved, make a file the reader still reads (at most StringList::kMaxFileBytes;
+// QuestionCountTooLong otherwise): whatever OK saves, the next game reads back.
+DialogRefusal CheckDialogFields(const DialogFields& fields);
 
-// Loads the file into lines and maps it; a file that cannot be read gives every fallback.
-DialogFields ReadDialogFields(StringList& lines, const std::string& path);
+// The lines OK saves for values CheckDialogFields accepts: the column count, the row count, the
+// question count exactly as typed, the difficulty.
+StringList LinesFromDialogFields(const DialogFields& fields);
+
+// Writes the lines of accepted values to the file at path (StringList::SaveToFile); false when
+// it could not be written.
+bool SaveDialogFields(const DialogFields& fields, const std::string& path);
+
+// Reads the file at path and maps it; a file that cannot be read gives every fallback.
+DialogFields ReadDialogFields(const std::string& path);
 
 } // namespace pivro

@@ -30,7 +30,8 @@ StoredSettings StoredSettingsFromLines(const StringList& lines) {
 
 } // namespace
 
-StoredSettings ReadStoredSettings(StringList& lines, const std::string& path) {
+StoredSettings ReadStoredSettings(const std::string& path) {
+    StringList lines;
     try {
         lines.LoadFromFile(path);
     } catch (const Exception&) {
@@ -48,8 +49,8 @@ GameParameters GameParametersFrom(const StoredSettings& stored) {
     return p;
 }
 
-GameParameters ReadSettingsFile(StringList& lines, const std::string& path) {
-    return GameParametersFrom(ReadStoredSettings(lines, path));
+GameParameters ReadSettingsFile(const std::string& path) {
+    return GameParametersFrom(ReadStoredSettings(path));
 }
 
 } // namespace pivro

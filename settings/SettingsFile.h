@@ -11,8 +11,6 @@
 
 namespace pivro {
 
-class StringList;
-
 // What the file's first four lines hold: each line's integer (none for a missing line or one
 // StrToInt does not read), and the question line's text exactly as stored. Lines after the
 // fourth are ignored.
@@ -25,15 +23,14 @@ struct StoredSettings {
     bool operator==(const StoredSettings&) const = default;
 };
 
-// Loads the file into lines and reads it; a file that cannot be read holds nothing. Never
-// reports anything.
-StoredSettings ReadStoredSettings(StringList& lines, const std::string& path);
+// Reads the file at path; a file that cannot be read holds nothing. Never reports anything.
+StoredSettings ReadStoredSettings(const std::string& path);
 
 // What a game is played with: each parameter missing from the file takes its default, and so
 // does a board side outside 5..9; the question count and difficulty are taken as they are.
 GameParameters GameParametersFrom(const StoredSettings& stored);
 
 // The game start's reading of the file.
-GameParameters ReadSettingsFile(StringList& lines, const std::string& path);
+GameParameters ReadSettingsFile(const std::string& path);
 
 } // namespace pivro

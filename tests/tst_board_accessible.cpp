@@ -2,6 +2,7 @@
 #include "game/headless/RecordingNotices.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
+#include "support/TestSession.h"
 #include "windows/board/BoardDescription.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
@@ -46,20 +47,14 @@ void TestBoardAccessible::describesARow() {
 }
 
 void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
-    ProgramData data;
-    data.Parameters = {5, 7, 3, 0};
-    data.Lists = MakeLists(5, {"BALLE", "TABLE", "TRAIN"}, {"TABLE"});
-    data.Random = std::make_unique<SeededRandom>(1);
-    data.ArrowBitmap = QImage(":/images/FLECHE");
-    data.BackgroundBitmap = QImage(":/images/FOND");
-    RecordingNotices notices;
-    GameWindow form(data, notices);
+    TestSession test({5, 7, 3, 0});
+    GameWindow form(test.session);
     QStringList names, descriptions;
     QString fieldName;
     WhenModal([&](QWidget*) {
         for (const char* word : {"balle", "train"}) {
-            QTest::keyClicks(form.ProposalField, word);
-            QTest::keyClick(form.ProposalField, Qt::Key_Return);
+            QTest::keyClicks(Child<QLineEdit>(form, "ProposalField"), word);
+            QTest::keyClick(Child<QLineEdit>(form, "ProposalField"), Qt::Key_Return);
         }
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
         QVERIFY(window);
@@ -73,7 +68,7 @@ void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
                 QCOMPARE(child->state().selected, child->text(QAccessible::Description) == "ligne en cours");
                 QVERIFY(!child->rect().isEmpty());
             }
-            if (child->object() == form.ProposalField) fieldName = child->text(QAccessible::Name);
+            if (child->object() == Child<QLineEdit>(form, "ProposalField")) fieldName = child->text(QAccessible::Name);
         }
         form.close();
     });

@@ -2,10 +2,10 @@
 // look the same under a dark desktop palette as under a light one: their labels, fields,
 // buttons and the board's letters keep their colours.
 #include "game/headless/RecordingNotices.h"
-#include "platform/StringList.h"
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
 #include "support/TestLists.h"
+#include "support/TestSession.h"
 #include "windows/board/BoardGeometry.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
@@ -47,32 +47,21 @@ void Save(const QImage& image, const QString& name) {
 // A window as the player sees it: filled from its defaults, the game window with a game
 // started (the first letter on the board) and a word typed into its field.
 struct Windows {
-    QTemporaryDir dir;
     RecordingNotices notices;
-    StringList lines;
-    const std::string settingsPath = dir.filePath("none.txt").toStdString();  // the dialog keeps a reference
-    std::unique_ptr<ProgramData> data;
-
-    Windows() {
-        data = std::make_unique<ProgramData>();
-        data->Parameters = {5, 6, 3, 0};
-        data->Lists = MakeLists(5, {"BALLE", "TABLE"}, {"TABLE"});
-        data->Random = std::make_unique<SeededRandom>(1);
-        data->ArrowBitmap = QImage(":/images/FLECHE");
-        data->BackgroundBitmap = QImage(":/images/FOND");
-    }
+    TestSession dialogSession;  // no settings file: the defaults
+    TestSession gameSession{GameParameters{5, 6, 3, 0}, MakeLists(5, {"BALLE", "TABLE"}, {"TABLE"})};
 
     std::unique_ptr<QWidget> Make(const QString& which) {
         if (which == "splash") return std::make_unique<SplashWindow>();
         if (which == "main window") return std::make_unique<MainWindow>(QtResourceLookup(":/words/"), notices);
         if (which == "settings dialog") {
-            auto form = std::make_unique<SettingsDialog>(notices, lines, settingsPath);
+            auto form = std::make_unique<SettingsDialog>(dialogSession.session);
             form->FillFromFile();  // the defaults: 6, 7, "10", 50 %
             return form;
         }
-        auto form = std::make_unique<GameWindow>(*data, notices);
+        auto form = std::make_unique<GameWindow>(gameSession.session);
         form->StartGame();
-        form->ProposalField->setText("BALLE");
+        Child<QLineEdit>(form, "ProposalField")->setText("BALLE");
         return form;
     }
 };

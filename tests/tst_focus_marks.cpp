@@ -3,10 +3,10 @@
 // windows are painted in.
 #include "game/headless/RecordingNotices.h"
 #include "platform/Streams.h"
-#include "platform/StringList.h"
 #include "platform/gui/FocusMarks.h"
 #include "platform/gui/Fonts.h"
 #include "support/TestLists.h"
+#include "support/TestSession.h"
 #include "windows/Controls.h"
 #include "windows/MainWindow.h"
 #include "windows/GameWindow.h"
@@ -75,15 +75,12 @@ Mark Measure(const QImage& without, const QImage& with, const QRect& area, const
 
 // One of the program's windows, made as start-up makes it.
 struct Windows {
-    QTemporaryDir dir;
     RecordingNotices notices;
-    StringList lines;
-    const std::string settingsPath = (dir.path() + "/paramètres.txt").toStdString();  // the dialog keeps a reference
+    std::unique_ptr<TestSession> session;
     std::unique_ptr<MainWindow> main;
     std::unique_ptr<SettingsDialog> settings;
     std::unique_ptr<GameWindow> game;
     std::unique_ptr<HelpWindow> help;
-    ProgramData gameData;
 
     QWidget* Make(const QString& window) {
         if (window == "main") {
@@ -91,17 +88,14 @@ struct Windows {
             return main.get();
         }
         if (window == "settings") {
-            settings = std::make_unique<SettingsDialog>(notices, lines, settingsPath);
+            session = std::make_unique<TestSession>();  // no settings file: the defaults
+            settings = std::make_unique<SettingsDialog>(session->session);
             settings->FillFromFile();
             return settings.get();
         }
         if (window == "game") {
-            gameData.Parameters = {5, 7, 3, 0};
-            gameData.Lists = MakeLists(5, {"TABLE"}, {"TABLE"});
-            gameData.Random = std::make_unique<SeededRandom>(1);
-            gameData.ArrowBitmap = QImage(":/images/FLECHE");
-            gameData.BackgroundBitmap = QImage(":/images/FOND");
-            game = std::make_unique<GameWindow>(gameData, notices);
+            session = std::make_unique<TestSession>(GameParameters{5, 7, 3, 0}, MakeLists(5, {"TABLE"}, {"TABLE"}));
+            game = std::make_unique<GameWindow>(session->session);
             return game.get();
         }
         help = std::make_unique<HelpWindow>();

@@ -6,6 +6,7 @@
 #include "platform/gui/Fonts.h"
 #include "support/GridRuns.h"
 #include "support/TestLists.h"
+#include "support/TestSession.h"
 #include "windows/board/BoardGeometry.h"
 #include "windows/board/BoardPainter.h"
 #include "windows/MainWindow.h"
@@ -28,14 +29,8 @@ private slots:
 void TestFractionalScale::boardIsShownAtTheScreensResolution() {
     const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QVERIFY2(ratio > 1 && ratio != std::floor(ratio), "run with a fractional QT_SCALE_FACTOR");
-    ProgramData data;
-    data.Parameters = {6, 7, 3, 0};
-    data.Lists = MakeLists(6, {"BALLON", "TABLES"}, {"TABLES"});
-    data.Random = std::make_unique<SeededRandom>(1);
-    data.ArrowBitmap = QImage(":/images/FLECHE");
-    data.BackgroundBitmap = QImage(":/images/FOND");
-    RecordingNotices notices;
-    GameWindow form(data, notices);
+    TestSession test({6, 7, 3, 0}, MakeLists(6, {"BALLON", "TABLES"}, {"TABLES"}));
+    GameWindow form(test.session);
     form.StartGame();
     QCOMPARE(form.devicePixelRatioF(), ratio);
 
@@ -60,12 +55,12 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
 
     // A proposal: the kept picture is drawn again, letters, marks and tiles where a fresh
     // drawing of the same state puts them, and shown as drawn.
-    form.ProposalField->setText("BALLON");
-    QTest::keyClick(form.ProposalField, Qt::Key_Return);
+    Child<QLineEdit>(form, "ProposalField")->setText("BALLON");
+    QTest::keyClick(Child<QLineEdit>(form, "ProposalField"), Qt::Key_Return);
     QApplication::processEvents();
     QCOMPARE(form.State().CurrentRow, 1);
     QImage fresh(pixels, QImage::Format_RGB32);
-    PaintBoard(fresh, form.Parameters(), form.State(), {data.ArrowBitmap, data.BackgroundBitmap},
+    PaintBoard(fresh, form.Parameters(), form.State(), {QImage(":/images/FLECHE"), QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32)},
                form.palette().color(QPalette::WindowText), ratio);
     const QImage afterProposal = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (afterProposal.copy(band) != fresh.copy(band)) {

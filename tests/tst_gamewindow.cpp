@@ -7,7 +7,7 @@
 #include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
-#include "windows/MainWindow.h"
+#include "support/TestSession.h"
 #include "windows/GameWindow.h"
 #include "words/WordLists.h"
 
@@ -28,27 +28,12 @@ using namespace pivro;
 
 namespace {
 
-// Program data as the main window would load it, with one answer possible: TABLE.
-std::unique_ptr<ProgramData> MakeData(GameParameters params) {
-    auto data = std::make_unique<ProgramData>();
-    data->Parameters = params;
-    data->Lists = MakeLists(5, {"BALLE", "TABLE", "TRAIN"}, {"TABLE"});
-    data->Random = std::make_unique<SeededRandom>(1);
-    data->ArrowBitmap = QImage(":/images/FLECHE");
-    data->BackgroundBitmap = QImage(":/images/FOND");
-    return data;
-}
-
+// A game window showing a session of its own, with one answer possible: TABLE.
 struct Window {
-    std::unique_ptr<ProgramData> data;
-    RecordingNotices notices;
+    TestSession test;
     std::unique_ptr<GameWindow> form;
-    explicit Window(GameParameters p = {5, 7, 3, 0}) : data(MakeData(p)), form(std::make_unique<GameWindow>(*data, notices)) {}
-    QStringList Texts() const {
-        QStringList t;
-        for (const auto& n : notices.shown) t << QString::fromStdString(n.text);
-        return t;
-    }
+    explicit Window(GameParameters p = {5, 7, 3, 0}) : test(p), form(std::make_unique<GameWindow>(test.session)) {}
+    QStringList Texts() const { return test.Texts(); }
 };
 
 // How much ink a picture holds: over its pixels, how far each channel is from white.
@@ -105,12 +90,12 @@ void TestGameWindow::createdAsLaidOut() {
     Window w;
     GameWindow& f = *w.form;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
-    QCOMPARE(f.ProposalLabel->text(), QString("Mot proposé"));
-    QCOMPARE(f.QuestionLabel->font().pixelSize(), 19);
-    QCOMPARE(f.ProposalField->text(), QString("ABCDEFGHI"));
-    QCOMPARE(f.OkButton->text(), QString("OK"));
-    QCOMPARE(f.ProposalField->nextInFocusChain(), static_cast<QWidget*>(f.OkButton));
-    QVERIFY(!f.OkButton->isDefault() && !f.OkButton->autoDefault());
+    QCOMPARE(Child<QLabel>(f, "ProposalLabel")->text(), QString("Mot proposé"));
+    QCOMPARE(Child<QLabel>(f, "QuestionLabel")->font().pixelSize(), 19);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("ABCDEFGHI"));
+    QCOMPARE(Child<QPushButton>(f, "OkButton")->text(), QString("OK"));
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->nextInFocusChain(), static_cast<QWidget*>(Child<QPushButton>(f, "OkButton")));
+    QVERIFY(!Child<QPushButton>(f, "OkButton")->isDefault() && !Child<QPushButton>(f, "OkButton")->autoDefault());
 }
 
 void TestGameWindow::keyFilter_data() {
@@ -140,45 +125,45 @@ void TestGameWindow::keyFilter() {
     QFETCH(QString, field);
     Window w;
     w.form->show();
-    w.form->ProposalField->clear();
-    w.form->ProposalField->setFocus();
+    Child<QLineEdit>(w.form, "ProposalField")->clear();
+    Child<QLineEdit>(w.form, "ProposalField")->setFocus();
     for (QChar ch : typed) {
         if (ch.unicode() < 128) {
-            QTest::keyClick(w.form->ProposalField, ch.toLatin1());
+            QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), ch.toLatin1());
         } else {  // a key of a French keyboard that types an accented letter
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w.form->ProposalField, &press);
+            QApplication::sendEvent(Child<QLineEdit>(w.form, "ProposalField"), &press);
         }
     }
-    QCOMPARE(w.form->ProposalField->text(), field);
-    QVERIFY(w.notices.shown.empty());
+    QCOMPARE(Child<QLineEdit>(w.form, "ProposalField")->text(), field);
+    QVERIFY(w.test.notices.shown.empty());
 }
 
 void TestGameWindow::pastedTextIsFiltered() {
     Window w;
     w.form->show();
     GameWindow& f = *w.form;
-    f.ProposalField->clear();
+    Child<QLineEdit>(f, "ProposalField")->clear();
     QGuiApplication::clipboard()->setText("ta-b le1\u00e9");
-    f.ProposalField->paste();  // the context menu's Paste
-    QCOMPARE(f.ProposalField->text(), QString("TABLEE"));
+    Child<QLineEdit>(f, "ProposalField")->paste();  // the context menu's Paste
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("TABLEE"));
     // Shift+Insert pastes through the same filter, at the cursor.
-    f.ProposalField->setText("AB");
-    f.ProposalField->setCursorPosition(1);
+    Child<QLineEdit>(f, "ProposalField")->setText("AB");
+    Child<QLineEdit>(f, "ProposalField")->setCursorPosition(1);
     QGuiApplication::clipboard()->setText("\u0153il-d\u00e9 2");
-    QTest::keyClick(f.ProposalField, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(f.ProposalField->text(), QString("AOEILDEB"));
-    QCOMPARE(f.ProposalField->cursorPosition(), 7);
+    QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("AOEILDEB"));
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->cursorPosition(), 7);
     // Ctrl+V and the other clipboard and undo shortcuts do nothing.
-    f.ProposalField->setText("AB");
-    f.ProposalField->setCursorPosition(2);
-    QTest::keyClick(f.ProposalField, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f.ProposalField->text(), QString("AB"));
-    QTest::keyClick(f.ProposalField, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.ProposalField->text(), QString("AB"));
+    Child<QLineEdit>(f, "ProposalField")->setText("AB");
+    Child<QLineEdit>(f, "ProposalField")->setCursorPosition(2);
+    QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("AB"));
+    QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("AB"));
     // Backspace deletes the character before the cursor.
-    QTest::keyClick(f.ProposalField, Qt::Key_Backspace);
-    QCOMPARE(f.ProposalField->text(), QString("A"));
+    QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Backspace);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("A"));
 }
 
 void TestGameWindow::contextMenuIsInFrench() {
@@ -201,23 +186,23 @@ void TestGameWindow::proposalFieldTakesMoreThan32767Characters() {
     Window w;
     w.form->show();
     GameWindow& f = *w.form;
-    f.ProposalField->clear();
+    Child<QLineEdit>(f, "ProposalField")->clear();
     QGuiApplication::clipboard()->setText(QString(40000, 'a') + "-");
-    f.ProposalField->paste();
-    QCOMPARE(f.ProposalField->text().size(), 40000);
-    QCOMPARE(f.ProposalField->text(), QString(40000, 'A'));
-    f.ProposalField->insert("B");
-    QCOMPARE(f.ProposalField->text().size(), 40001);
+    Child<QLineEdit>(f, "ProposalField")->paste();
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text().size(), 40000);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString(40000, 'A'));
+    Child<QLineEdit>(f, "ProposalField")->insert("B");
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text().size(), 40001);
 }
 
 void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
     Window w;
     WhenModal([&](QWidget*) {
         QCOMPARE(w.form->State().CurrentRow, 0);
-        QCOMPARE(w.form->ProposalField->text(), QString());
-        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
+        QCOMPARE(Child<QLineEdit>(w.form, "ProposalField")->text(), QString());
+        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
         QCOMPARE(w.form->State().CurrentRow, 1);
-        QCOMPARE(w.form->ProposalField->text(), QString());  // Enter is never inserted
+        QCOMPARE(Child<QLineEdit>(w.form, "ProposalField")->text(), QString());  // Enter is never inserted
         w.form->close();
     });
     w.form->ShowModal();
@@ -227,32 +212,32 @@ void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
 void TestGameWindow::heldEnterSubmitsOnce() {
     Window w;
     WhenModal([&](QWidget*) {
-        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
         QCOMPARE(w.form->State().CurrentRow, 1);
         // The key, still held, repeats: nothing more is submitted.
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
-            QApplication::sendEvent(w.form->ProposalField, &repeat);
+            QApplication::sendEvent(Child<QLineEdit>(w.form, "ProposalField"), &repeat);
         }
         QCOMPARE(w.form->State().CurrentRow, 1);
-        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);  // a new press does
+        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);  // a new press does
         QCOMPARE(w.form->State().CurrentRow, 2);
         w.form->close();
     });
     w.form->ShowModal();
-    QCOMPARE(w.notices.shown.size(), std::size_t{2});
+    QCOMPARE(w.test.notices.shown.size(), std::size_t{2});
 }
 
 void TestGameWindow::enterOnTheFocusedOkButtonSubmits() {
     Window w;
     WhenModal([&](QWidget*) {
-        w.form->ProposalField->setText("AB");
-        w.form->OkButton->setFocus();
-        QTest::keyClick(w.form->OkButton, Qt::Key_Return);
+        Child<QLineEdit>(w.form, "ProposalField")->setText("AB");
+        Child<QPushButton>(w.form, "OkButton")->setFocus();
+        QTest::keyClick(Child<QPushButton>(w.form, "OkButton"), Qt::Key_Return);
         QCOMPARE(w.form->State().CurrentRow, 1);
-        QTest::keyClick(w.form->OkButton, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(Child<QPushButton>(w.form, "OkButton"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(w.form->State().CurrentRow, 2);
-        QVERIFY(!w.form->OkButton->isDefault());
+        QVERIFY(!Child<QPushButton>(w.form, "OkButton")->isDefault());
         w.form->close();
     });
     w.form->ShowModal();
@@ -262,14 +247,14 @@ void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
     Window w;
     w.form->show();
     GameWindow& f = *w.form;
-    f.ProposalField->setText("DANS");
-    f.ProposalField->setCursorPosition(4);
-    QTest::keyClick(f.ProposalField, Qt::Key_Backspace, Qt::ControlModifier);
-    QCOMPARE(f.ProposalField->text(), QString("DANS"));
+    Child<QLineEdit>(f, "ProposalField")->setText("DANS");
+    Child<QLineEdit>(f, "ProposalField")->setCursorPosition(4);
+    QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("DANS"));
     QGuiApplication::clipboard()->clear();
-    f.ProposalField->selectAll();
-    QTest::keyClick(f.ProposalField, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(f.ProposalField->text(), QString("DANS"));
+    Child<QLineEdit>(f, "ProposalField")->selectAll();
+    QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("DANS"));
 }
 
 void TestGameWindow::nineLetterWordsShowWhole_data() {
@@ -284,7 +269,7 @@ void TestGameWindow::nineLetterWordsShowWhole() {
     QFETCH(QString, word);
     Window w;
     w.form->show();
-    QLineEdit& field = *w.form->ProposalField;
+    QLineEdit& field = *Child<QLineEdit>(w.form, "ProposalField");
     field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
     field.setText(word);
     field.setCursorPosition(0);
@@ -303,7 +288,7 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
     QVERIFY(LoadWordLists(lists, QtResourceLookup(":/words/"), loading));
     Window w;
     w.form->show();
-    QLineEdit& field = *w.form->ProposalField;
+    QLineEdit& field = *Child<QLineEdit>(w.form, "ProposalField");
     field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
     QLineEdit wide;
     wide.setFont(field.font());
@@ -379,12 +364,12 @@ void TestGameWindow::layoutFollowsTheClientSize() {
     w.form->resize(client);
     EVENTUALLY_COMPARE(w.form->size(), client);
     GameWindow& f = *w.form;
-    QCOMPARE((QList<int>{f.ProposalLabel->x(), f.ProposalLabel->y(), f.ProposalField->x(), f.ProposalField->y(), f.OkButton->x(), f.OkButton->y(),
-                         f.Decoration->x(), f.Decoration->y(), f.ScoreLabel->x()}),
+    QCOMPARE((QList<int>{Child<QLabel>(f, "ProposalLabel")->x(), Child<QLabel>(f, "ProposalLabel")->y(), Child<QLineEdit>(f, "ProposalField")->x(), Child<QLineEdit>(f, "ProposalField")->y(), Child<QPushButton>(f, "OkButton")->x(), Child<QPushButton>(f, "OkButton")->y(),
+                         Child<QLabel>(f, "Decoration")->x(), Child<QLabel>(f, "Decoration")->y(), Child<QLabel>(f, "ScoreLabel")->x()}),
              expected);
-    QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
-    QCOMPARE(f.ScoreLabel->y(), 16);
-    QCOMPARE(f.ProposalField->size(), QSize(121, 32));
+    QCOMPARE(Child<QLabel>(f, "QuestionLabel")->pos(), QPoint(56, 16));
+    QCOMPARE(Child<QLabel>(f, "ScoreLabel")->y(), 16);
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->size(), QSize(121, 32));
 }
 
 void TestGameWindow::narrowWindowScrolls() {
@@ -392,41 +377,41 @@ void TestGameWindow::narrowWindowScrolls() {
     GameWindow& f = *w.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
+    QVERIFY(!Child<QScrollBar>(f, "HorzScrollBar")->isVisible() && !Child<QScrollBar>(f, "VertScrollBar")->isVisible());
     // 401 pixels wide: the proposal row starts left of the window, where it is cut off, and
     // the picture ends 122 pixels past its right edge, which a horizontal bar scrolls to.
     f.resize(401, 300);
     EVENTUALLY_COMPARE(f.size(), QSize(401, 300));
-    QVERIFY(f.HorzScrollBar->isVisible());
-    QVERIFY(!f.VertScrollBar->isVisible());
-    const int bar = f.HorzScrollBar->height();
+    QVERIFY(Child<QScrollBar>(f, "HorzScrollBar")->isVisible());
+    QVERIFY(!Child<QScrollBar>(f, "VertScrollBar")->isVisible());
+    const int bar = Child<QScrollBar>(f, "HorzScrollBar")->height();
     QVERIFY(bar > 0);
     QCOMPARE(f.ClientHeight(), 300 - bar);
-    QCOMPARE(f.HorzScrollBar->geometry(), QRect(0, 300 - bar, 401, bar));
-    QCOMPARE(f.ProposalLabel->pos(), QPoint(-100, 300 - bar - 60));
-    QCOMPARE(f.Decoration->pos(), QPoint(336, 300 - bar - 100));
-    QCOMPARE(f.HorzScrollBar->maximum(), 336 + 187 - 401);
+    QCOMPARE(Child<QScrollBar>(f, "HorzScrollBar")->geometry(), QRect(0, 300 - bar, 401, bar));
+    QCOMPARE(Child<QLabel>(f, "ProposalLabel")->pos(), QPoint(-100, 300 - bar - 60));
+    QCOMPARE(Child<QLabel>(f, "Decoration")->pos(), QPoint(336, 300 - bar - 100));
+    QCOMPARE(Child<QScrollBar>(f, "HorzScrollBar")->maximum(), 336 + 187 - 401);
     QCOMPARE(f.BoardImage().size(), QSize(401, 300 - bar));
-    f.HorzScrollBar->setValue(f.HorzScrollBar->maximum());
-    QCOMPARE(f.Decoration->geometry().right() + 1, 401);
-    QCOMPARE(f.QuestionLabel->pos(), QPoint(56 - 122, 16));
-    QCOMPARE(f.ProposalField->pos(), QPoint(32 - 122, 300 - bar - 60));
+    Child<QScrollBar>(f, "HorzScrollBar")->setValue(Child<QScrollBar>(f, "HorzScrollBar")->maximum());
+    QCOMPARE(Child<QLabel>(f, "Decoration")->geometry().right() + 1, 401);
+    QCOMPARE(Child<QLabel>(f, "QuestionLabel")->pos(), QPoint(56 - 122, 16));
+    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->pos(), QPoint(32 - 122, 300 - bar - 60));
     // Resized while scrolled: laid out from the places again, scrolled as far as still needed.
     f.resize(500, 300);
     EVENTUALLY_COMPARE(f.size(), QSize(500, 300));
-    QCOMPARE(f.HorzScrollBar->maximum(), 386 + 187 - 500);
-    QCOMPARE(f.Decoration->geometry().right() + 1, 500);
+    QCOMPARE(Child<QScrollBar>(f, "HorzScrollBar")->maximum(), 386 + 187 - 500);
+    QCOMPARE(Child<QLabel>(f, "Decoration")->geometry().right() + 1, 500);
     // Lower than the labels at the top: a vertical bar too.
     f.resize(300, 30);
     EVENTUALLY_COMPARE(f.size(), QSize(300, 30));
-    QVERIFY(f.HorzScrollBar->isVisible() && f.VertScrollBar->isVisible());
-    QCOMPARE(f.ClientWidth(), 300 - f.VertScrollBar->width());
+    QVERIFY(Child<QScrollBar>(f, "HorzScrollBar")->isVisible() && Child<QScrollBar>(f, "VertScrollBar")->isVisible());
+    QCOMPARE(f.ClientWidth(), 300 - Child<QScrollBar>(f, "VertScrollBar")->width());
     // Wide again: no bar, every control back in its place.
     f.resize(815, 637);
     EVENTUALLY_COMPARE(f.size(), QSize(815, 637));
-    QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
-    QCOMPARE(f.QuestionLabel->pos(), QPoint(56, 16));
-    QCOMPARE(f.Decoration->pos(), QPoint(543, 537));
+    QVERIFY(!Child<QScrollBar>(f, "HorzScrollBar")->isVisible() && !Child<QScrollBar>(f, "VertScrollBar")->isVisible());
+    QCOMPARE(Child<QLabel>(f, "QuestionLabel")->pos(), QPoint(56, 16));
+    QCOMPARE(Child<QLabel>(f, "Decoration")->pos(), QPoint(543, 537));
     QCOMPARE(f.BoardImage().size(), QSize(815, 637));
 }
 
@@ -446,19 +431,19 @@ void TestGameWindow::longScoreShowsWholeInsideTheWindow() {
     EVENTUALLY_COMPARE(f.size(), client);
     const int W = f.ClientWidth();
     f.SetScoreLabel("Score : 9999 Pts");
-    QCOMPARE(f.ScoreLabel->x(), W - 148);  // four digits: at its place
-    const int fourDigitsEnd = f.ScoreLabel->geometry().right();
+    QCOMPARE(Child<QLabel>(f, "ScoreLabel")->x(), W - 148);  // four digits: at its place
+    const int fourDigitsEnd = Child<QLabel>(f, "ScoreLabel")->geometry().right();
     for (const char* text : {"Score : 10449 Pts", "Score : 2147483647 Pts"}) {
         f.SetScoreLabel(text);
         // The whole text, grown to the left: its end where four digits end, inside the window.
-        QCOMPARE(f.ScoreLabel->size(), f.ScoreLabel->sizeHint());
-        QCOMPARE(f.ScoreLabel->geometry().right(), fourDigitsEnd);
-        QVERIFY2(f.ScoreLabel->geometry().right() < W, text);
-        QVERIFY(!f.HorzScrollBar->isVisible() && !f.VertScrollBar->isVisible());
+        QCOMPARE(Child<QLabel>(f, "ScoreLabel")->size(), Child<QLabel>(f, "ScoreLabel")->sizeHint());
+        QCOMPARE(Child<QLabel>(f, "ScoreLabel")->geometry().right(), fourDigitsEnd);
+        QVERIFY2(Child<QLabel>(f, "ScoreLabel")->geometry().right() < W, text);
+        QVERIFY(!Child<QScrollBar>(f, "HorzScrollBar")->isVisible() && !Child<QScrollBar>(f, "VertScrollBar")->isVisible());
         QCOMPARE(f.ClientWidth(), W);
     }
     f.SetScoreLabel("Score : 0 Pts");
-    QCOMPARE(f.ScoreLabel->x(), W - 148);
+    QCOMPARE(Child<QLabel>(f, "ScoreLabel")->x(), W - 148);
 }
 
 // A label's text changes while the window is hidden between two games: the next showing
@@ -473,8 +458,8 @@ void TestGameWindow::nextGameAfterALongScoreHasNoScrollBar() {
     bool barShown = true;
     int boardHeight = 0;
     WhenModal([&](QWidget*) {
-        QCOMPARE(f.ScoreLabel->text(), QString("Score : 0 Pts"));
-        barShown = f.HorzScrollBar->isVisible() || f.VertScrollBar->isVisible();
+        QCOMPARE(Child<QLabel>(f, "ScoreLabel")->text(), QString("Score : 0 Pts"));
+        barShown = Child<QScrollBar>(f, "HorzScrollBar")->isVisible() || Child<QScrollBar>(f, "VertScrollBar")->isVisible();
         f.repaint();
         boardHeight = f.BoardImage().height();
         f.close();
@@ -489,8 +474,8 @@ void TestGameWindow::oneGameStartPerShowing() {
     int questionWhenChecked = -1;
     WhenModal([&](QWidget*) {
         GameWindow& f = *w.form;
-        QTest::keyClicks(f.ProposalField, "balle");
-        QTest::keyClick(f.ProposalField, Qt::Key_Return);
+        QTest::keyClicks(Child<QLineEdit>(f, "ProposalField"), "balle");
+        QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Return);
         // Activation events (a notice closed, another program and back) start nothing.
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&f, &activate);
@@ -498,7 +483,7 @@ void TestGameWindow::oneGameStartPerShowing() {
         QApplication::processEvents();
         questionWhenChecked = f.State().QuestionNumber;
         QCOMPARE(f.State().CurrentRow, 1);
-        QCOMPARE(f.QuestionLabel->text(), QString("Question n°1"));
+        QCOMPARE(Child<QLabel>(f, "QuestionLabel")->text(), QString("Question n°1"));
         f.close();
     });
     QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
@@ -508,41 +493,41 @@ void TestGameWindow::oneGameStartPerShowing() {
 void TestGameWindow::closingMidGameAbandonsItAndTheNextShowingStartsAfresh() {
     Window w;
     WhenModal([&](QWidget*) {
-        QTest::keyClicks(w.form->ProposalField, "table");
-        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);  // won: question 2, 650 points
-        QCOMPARE(w.form->ScoreLabel->text(), QString("Score : 650 Pts"));
-        QCOMPARE(w.form->QuestionLabel->text(), QString("Question n°2"));
+        QTest::keyClicks(Child<QLineEdit>(w.form, "ProposalField"), "table");
+        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);  // won: question 2, 650 points
+        QCOMPARE(Child<QLabel>(w.form, "ScoreLabel")->text(), QString("Score : 650 Pts"));
+        QCOMPARE(Child<QLabel>(w.form, "QuestionLabel")->text(), QString("Question n°2"));
         w.form->close();
     });
     const QPoint where(40, 30);
     QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
     w.form->move(where);
     w.form->resize(700, 500);
-    w.notices.shown.clear();
+    w.test.notices.shown.clear();
     QString label2, label3;
     WhenModal([&](QWidget*) {
-        label2 = w.form->QuestionLabel->text();
-        label3 = w.form->ScoreLabel->text();
+        label2 = Child<QLabel>(w.form, "QuestionLabel")->text();
+        label3 = Child<QLabel>(w.form, "ScoreLabel")->text();
         QCOMPARE(w.form->size(), QSize(700, 500));  // as large as it was left
         w.form->close();
     });
     w.form->ShowModal();
     QCOMPARE(label2, QString("Question n°1"));
     QCOMPARE(label3, QString("Score : 0 Pts"));
-    QVERIFY(w.notices.shown.empty());
+    QVERIFY(w.test.notices.shown.empty());
 }
 
 void TestGameWindow::wholeGameEndsWithOk() {
     Window w({5, 5, 2, 0});
     WhenModal([&](QWidget*) {
         for (int q = 0; q < 2; ++q) {
-            QTest::keyClicks(w.form->ProposalField, "table");
-            QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
+            QTest::keyClicks(Child<QLineEdit>(w.form, "ProposalField"), "table");
+            QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
         }
     });
     QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
     QCOMPARE(w.Texts(), (QStringList{"Gagné !", "Gagné !", "Fini !"}));
-    QCOMPARE(w.form->ScoreLabel->text(), QString("Score : 900 Pts"));
+    QCOMPARE(Child<QLabel>(w.form, "ScoreLabel")->text(), QString("Score : 900 Pts"));
     QVERIFY(!w.form->isVisible());
 }
 
@@ -550,15 +535,15 @@ void TestGameWindow::zeroQuestionsOpensShowsFiniAndCloses() {
     Window w({5, 5, 0, 0});
     QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
     QCOMPARE(w.Texts(), QStringList{"Fini !"});
-    QCOMPARE(w.form->ScoreLabel->text(), QString("Score : 0 Pts"));
+    QCOMPARE(Child<QLabel>(w.form, "ScoreLabel")->text(), QString("Score : 0 Pts"));
 }
 
 void TestGameWindow::boardShowsTheStateAfterAProposal() {
     Window w;
     QImage shown;
     WhenModal([&](QWidget*) {
-        QTest::keyClicks(w.form->ProposalField, "balle");
-        QTest::keyClick(w.form->ProposalField, Qt::Key_Return);
+        QTest::keyClicks(Child<QLineEdit>(w.form, "ProposalField"), "balle");
+        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
         shown = w.form->BoardImage();
         w.form->close();
     });
@@ -605,19 +590,19 @@ void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
         });
         f.repaint();
         QCOMPARE(counter.paints, 1);
-        f.ProposalField->repaint();  // as the blinking cursor does: the board under the field is painted too
+        Child<QLineEdit>(f, "ProposalField")->repaint();  // as the blinking cursor does: the board under the field is painted too
         QCOMPARE(counter.paints, 2);
-        f.ScoreLabel->repaint();
+        Child<QLabel>(f, "ScoreLabel")->repaint();
         f.Repaint();  // the rules' repaint, with nothing changed
-        QTest::keyClicks(f.ProposalField, "balle");
+        QTest::keyClicks(Child<QLineEdit>(f, "ProposalField"), "balle");
         QApplication::processEvents();
         QVERIFY(counter.paints >= 4);
         QCOMPARE(f.BoardRenders(), renders);
 
-        QTest::keyClick(f.ProposalField, Qt::Key_Return);  // accepted: row 1 marked, row 2 pre-filled
+        QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Return);  // accepted: row 1 marked, row 2 pre-filled
         QCOMPARE(f.BoardRenders(), renders + 1);
         QImage fresh(f.BoardImage().size(), QImage::Format_RGB32);
-        PaintBoard(fresh, f.Parameters(), f.State(), {w.data->ArrowBitmap, w.data->BackgroundBitmap});
+        PaintBoard(fresh, f.Parameters(), f.State(), {QImage(":/images/FLECHE"), QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32)});
         QVERIFY(f.BoardImage() == fresh);
 
         f.resize(900, 700);
@@ -640,14 +625,14 @@ void TestGameWindow::windowWithoutItsPictureIsLeftUnpainted() {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.activateWindow();
-    f.ProposalField->setFocus();
+    Child<QLineEdit>(f, "ProposalField")->setFocus();
     QApplication::processEvents();
     PaintCounter counter;
-    f.ProposalField->installEventFilter(&counter);
+    Child<QLineEdit>(f, "ProposalField")->installEventFilter(&counter);
     f.resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QApplication::processEvents();
     f.repaint();
-    f.ProposalField->repaint();
+    Child<QLineEdit>(f, "ProposalField")->repaint();
     QApplication::processEvents();
     QVERIFY(!HasPaintablePicture(f));
     QCOMPARE(counter.paints, 0);
@@ -658,7 +643,7 @@ void TestGameWindow::windowWithoutItsPictureIsLeftUnpainted() {
     QVERIFY(HasPaintablePicture(f));
     QVERIFY(counter.paints > 0);
     QVERIFY(!f.BoardImage().isNull());
-    f.ProposalField->removeEventFilter(&counter);
+    Child<QLineEdit>(f, "ProposalField")->removeEventFilter(&counter);
     f.close();
 }
 

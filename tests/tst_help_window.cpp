@@ -1,6 +1,7 @@
 // The help window: its exact text, title and button; the text as the player sees it, every
 // line on screen as the window opens, clear of the OK button, the end within reach of the
 // wheel and the keys; and what typing in it does.
+#include "support/Child.h"
 #include "platform/gui/Fonts.h"
 #include "support/ModalDriver.h"
 #include "windows/HelpWindow.h"
@@ -66,60 +67,60 @@ void TestHelpWindow::showsTheProgramsTextTitleAndButton() {
     // ending where the text ends it, none trimmed or joined.
     const QString text = QString::fromUtf8(HelpWindow::kHelpText);
     HelpWindow f;
-    QCOMPARE(f.HelpText->toPlainText(), text);
-    QCOMPARE(f.HelpText->toPlainText().split('\n').size(), 13);
-    QVERIFY(f.HelpText->toPlainText().startsWith("Pivro dispose de deux dictionnaires de mots."));
+    QCOMPARE(Child<QTextEdit>(f, "HelpText")->toPlainText(), text);
+    QCOMPARE(Child<QTextEdit>(f, "HelpText")->toPlainText().split('\n').size(), 13);
+    QVERIFY(Child<QTextEdit>(f, "HelpText")->toPlainText().startsWith("Pivro dispose de deux dictionnaires de mots."));
     QCOMPARE(f.windowTitle(), QString("Aide sur la difficulté de Pivro"));
-    QCOMPARE(f.HelpText->font().pixelSize(), 24);
-    QVERIFY(!f.HelpText->isReadOnly());
-    QVERIFY(f.CloseButton->isDefault());
-    QVERIFY(f.CloseButton->icon().isNull());
+    QCOMPARE(Child<QTextEdit>(f, "HelpText")->font().pixelSize(), 24);
+    QVERIFY(!Child<QTextEdit>(f, "HelpText")->isReadOnly());
+    QVERIFY(Child<QPushButton>(f, "CloseButton")->isDefault());
+    QVERIFY(Child<QPushButton>(f, "CloseButton")->icon().isNull());
     f.show();
-    QVERIFY(!f.CloseButton->icon().isNull());
+    QVERIFY(!Child<QPushButton>(f, "CloseButton")->icon().isNull());
 }
 
 void TestHelpWindow::enterInTheHelpTextInsertsALineBreak() {
     HelpWindow f;
     WhenModal([&](QWidget*) {
-        f.HelpText->setFocus();
-        f.HelpText->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(f.HelpText, "Note");
-        QTest::keyClick(f.HelpText, Qt::Key_Return);
+        Child<QTextEdit>(f, "HelpText")->setFocus();
+        Child<QTextEdit>(f, "HelpText")->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(Child<QTextEdit>(f, "HelpText"), "Note");
+        QTest::keyClick(Child<QTextEdit>(f, "HelpText"), Qt::Key_Return);
         QVERIFY(f.isVisible());  // Enter in the text does not close the window
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(f.isVisible());  // nor does Esc
-        QTest::mouseClick(f.CloseButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(f, "CloseButton"), Qt::LeftButton);
     });
     QCOMPARE(f.ShowModal(), int(QDialog::Accepted));
-    QVERIFY(f.HelpText->toPlainText().startsWith("Note\nPivro dispose"));
+    QVERIFY(Child<QTextEdit>(f, "HelpText")->toPlainText().startsWith("Note\nPivro dispose"));
     // The line the player made is spaced as the others.
-    QCOMPARE(LineSteps(f.HelpText), QList<int>(13, 28));
+    QCOMPARE(LineSteps(Child<QTextEdit>(f, "HelpText")), QList<int>(13, 28));
     // What the player typed is still there at the next opening.
     WhenModal([&](QWidget*) { f.close(); });
     f.ShowModal();
-    QVERIFY(f.HelpText->toPlainText().startsWith("Note\n"));
+    QVERIFY(Child<QTextEdit>(f, "HelpText")->toPlainText().startsWith("Note\n"));
     // Undone to the end, the typing gives back the text as it was, spaced as it was.
-    while (f.HelpText->document()->isUndoAvailable()) f.HelpText->undo();
-    QCOMPARE(f.HelpText->toPlainText(), QString::fromUtf8(HelpWindow::kHelpText));
-    QCOMPARE(LineSteps(f.HelpText), QList<int>(12, 28));
+    while (Child<QTextEdit>(f, "HelpText")->document()->isUndoAvailable()) Child<QTextEdit>(f, "HelpText")->undo();
+    QCOMPARE(Child<QTextEdit>(f, "HelpText")->toPlainText(), QString::fromUtf8(HelpWindow::kHelpText));
+    QCOMPARE(LineSteps(Child<QTextEdit>(f, "HelpText")), QList<int>(12, 28));
 }
 
 void TestHelpWindow::wholeTextReadableAsTheWindowOpens() {
     HelpWindow f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QList<QRect> lines = ScreenLines(f.HelpText);
+    const QList<QRect> lines = ScreenLines(Child<QTextEdit>(f, "HelpText"));
     QCOMPARE(lines.size(), 13);  // no line of the text broken again
     // 28 pixels from one line to the next, whatever line spacing the toolkit gives the face.
-    QCOMPARE(LineSteps(f.HelpText), QList<int>(12, 28));
-    const QRect viewport = Viewport(f.HelpText), ok = f.CloseButton->geometry();
+    QCOMPARE(LineSteps(Child<QTextEdit>(f, "HelpText")), QList<int>(12, 28));
+    const QRect viewport = Viewport(Child<QTextEdit>(f, "HelpText")), ok = Child<QPushButton>(f, "CloseButton")->geometry();
     for (int i = 0; i < lines.size(); ++i) {
         const QString where = QString("line %1 at (%2,%3)-(%4,%5)")
                                   .arg(i + 1).arg(lines[i].left()).arg(lines[i].top()).arg(lines[i].right()).arg(lines[i].bottom());
         QVERIFY2(viewport.contains(lines[i]), qPrintable(where + " is outside the box"));
         QVERIFY2(!lines[i].intersects(ok), qPrintable(where + " is under the OK button"));
     }
-    QCOMPARE(f.HelpText->verticalScrollBar()->value(), 0);
+    QCOMPARE(Child<QTextEdit>(f, "HelpText")->verticalScrollBar()->value(), 0);
 }
 
 // A player who types into the box can push the end out of view; the wheel and Ctrl+End
@@ -135,22 +136,22 @@ void TestHelpWindow::endOfALongerTextReachable() {
     HelpWindow f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.HelpText->setFocus();
-    f.HelpText->moveCursor(QTextCursor::Start);
-    for (int i = 0; i < 8; ++i) QTest::keyClick(f.HelpText, Qt::Key_Return);
-    f.HelpText->moveCursor(QTextCursor::Start);
-    QVERIFY(!Viewport(f.HelpText).contains(ScreenLines(f.HelpText).last()));
+    Child<QTextEdit>(f, "HelpText")->setFocus();
+    Child<QTextEdit>(f, "HelpText")->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 8; ++i) QTest::keyClick(Child<QTextEdit>(f, "HelpText"), Qt::Key_Return);
+    Child<QTextEdit>(f, "HelpText")->moveCursor(QTextCursor::Start);
+    QVERIFY(!Viewport(Child<QTextEdit>(f, "HelpText")).contains(ScreenLines(Child<QTextEdit>(f, "HelpText")).last()));
     if (wheel) {
-        const QPoint at = f.HelpText->viewport()->rect().center();
+        const QPoint at = Child<QTextEdit>(f, "HelpText")->viewport()->rect().center();
         for (int i = 0; i < 10; ++i) {
-            QWheelEvent down(at, f.HelpText->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+            QWheelEvent down(at, Child<QTextEdit>(f, "HelpText")->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(f.HelpText->viewport(), &down);
+            QApplication::sendEvent(Child<QTextEdit>(f, "HelpText")->viewport(), &down);
         }
     } else {
-        QTest::keyClick(f.HelpText, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Child<QTextEdit>(f, "HelpText"), Qt::Key_End, Qt::ControlModifier);
     }
-    QVERIFY(Viewport(f.HelpText).contains(ScreenLines(f.HelpText).last()));
+    QVERIFY(Viewport(Child<QTextEdit>(f, "HelpText")).contains(ScreenLines(Child<QTextEdit>(f, "HelpText")).last()));
 }
 
 QTEST_MAIN(TestHelpWindow)

@@ -1,5 +1,6 @@
 // Start-up and the main window: layout, loading, the fatal path and the settings read at
 // every game start.
+#include "support/Child.h"
 #include "game/headless/RecordingNotices.h"
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
@@ -118,16 +119,16 @@ void TestMainWindow::laidOutAsDesigned() {
     MainWindow& f = *main_;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
-    QCOMPARE(f.Banner->geometry(), QRect(0, 0, 445, 100));
-    QCOMPARE(f.Illustration->geometry(), QRect(0, 96, 444, 250));
-    QVERIFY(f.VersionLabel->text().startsWith("Version 3.3 Réseau"));
-    QVERIFY(f.VersionLabel->geometry().right() < f.SettingsButton->x());
-    QCOMPARE(f.SettingsButton->text(), QString("Paramètres"));
-    QCOMPARE(f.StartButton->text(), QString("Commencer"));
-    QCOMPARE(f.StartButton->font().pixelSize(), 16);
+    QCOMPARE(Child<QLabel>(f, "Banner")->geometry(), QRect(0, 0, 445, 100));
+    QCOMPARE(Child<QLabel>(f, "Illustration")->geometry(), QRect(0, 96, 444, 250));
+    QVERIFY(Child<QLabel>(f, "VersionLabel")->text().startsWith("Version 3.3 Réseau"));
+    QVERIFY(Child<QLabel>(f, "VersionLabel")->geometry().right() < Child<QPushButton>(f, "SettingsButton")->x());
+    QCOMPARE(Child<QPushButton>(f, "SettingsButton")->text(), QString("Paramètres"));
+    QCOMPARE(Child<QPushButton>(f, "StartButton")->text(), QString("Commencer"));
+    QCOMPARE(Child<QPushButton>(f, "StartButton")->font().pixelSize(), 16);
     QCOMPARE(f.font().pixelSize(), 11);
     QCOMPARE(QFontInfo(f.font()).family(), QString("Liberation Sans"));
-    QCOMPARE(f.SettingsButton->nextInFocusChain(), static_cast<QWidget*>(f.StartButton));
+    QCOMPARE(Child<QPushButton>(f, "SettingsButton")->nextInFocusChain(), static_cast<QWidget*>(Child<QPushButton>(f, "StartButton")));
     const QImage shot = f.grab().toImage();
     QCOMPARE(shot.pixelColor(440, 390), QColor(255, 0, 0));  // the red ground
     QVERIFY(shot.pixelColor(220, 5).red() > 200);            // the banner's red
@@ -138,7 +139,7 @@ void TestMainWindow::laidOutAsDesigned() {
 void TestMainWindow::fontsLoadedAheadAreTheOnesItsTextUses() {
     const std::vector<QFont> ahead = MainWindow::Fonts();
     std::vector<QFont> used;
-    for (const QWidget* control : std::initializer_list<const QWidget*>{main_->VersionLabel, main_->SettingsButton, main_->StartButton}) {
+    for (const QWidget* control : std::initializer_list<const QWidget*>{Child<QLabel>(main_, "VersionLabel"), Child<QPushButton>(main_, "SettingsButton"), Child<QPushButton>(main_, "StartButton")}) {
         QVERIFY2(std::find(ahead.begin(), ahead.end(), control->font()) != ahead.end(),
                  qPrintable(control->objectName() + " is drawn in " + control->font().toString()));
         used.push_back(control->font());
@@ -148,12 +149,8 @@ void TestMainWindow::fontsLoadedAheadAreTheOnesItsTextUses() {
 }
 
 void TestMainWindow::creationLoadsTheData() {
-    ProgramData& d = main_->Data();
-    QVERIFY(QString::fromStdString(d.SettingsPath).endsWith("/Kerlin'Soft/Pivro/paramètres.txt"));
+    // The settings folder made (the games below read the file in it), all ten lists opened.
     QVERIFY(QFileInfo(config_.path() + "/Kerlin'Soft/Pivro").isDir());
-    for (int n = 5; n <= 9; ++n) QVERIFY(d.Lists.Expert[n]->Count() > 0 && d.Lists.Easy[n]->Count() > 0);
-    QCOMPARE(d.ArrowBitmap.size(), QSize(kArrowPictureWidth, kArrowPictureHeight));
-    QCOMPARE(d.BackgroundBitmap.size(), QSize(kTileWidth, kTileHeight));
     QCOMPARE(lookup_.opened, 10);
     QVERIFY(notices_.shown.empty());
 }
@@ -161,26 +158,26 @@ void TestMainWindow::creationLoadsTheData() {
 void TestMainWindow::focusIsOnCommencerAtEveryShow() {
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main_->StartButton));
-    main_->SettingsButton->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QPushButton>(main_, "StartButton")));
+    Child<QPushButton>(main_, "SettingsButton")->setFocus();
     main_->hide();
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-    QCOMPARE(main_->focusWidget(), static_cast<QWidget*>(main_->StartButton));  // given the focus once active
+    QCOMPARE(main_->focusWidget(), static_cast<QWidget*>(Child<QPushButton>(main_, "StartButton")));  // given the focus once active
 }
 
 void TestMainWindow::eachGameReadsTheSettingsFileAgain() {
     main_->show();
     auto playAndClose = [this] {
         GameParameters seen;
-        WhenModal([&](QWidget*) {
-            seen = main_->Data().Parameters;
-            main_->Game()->close();
+        WhenModal([&](QWidget* game) {
+            seen = qobject_cast<GameWindow*>(game)->Parameters();
+            game->close();
         }, main_.get());
         main_->PlayGame();
         return seen;
     };
-    const std::string path = main_->Data().SettingsPath;
+    const std::string path = (config_.path() + "/Kerlin'Soft/Pivro/paramètres.txt").toStdString();
     WriteSettings(path, "8\r\n5\r\n3\r\n20\r\n");
     QCOMPARE(playAndClose(), (GameParameters{8, 5, 3, 20}));
     WriteSettings(path, "9\r\n9\r\n100\r\n100\r\n");
@@ -264,7 +261,7 @@ void TestMainWindow::settingsButtonOpensTheDialog() {
         title = w->windowTitle();
         w->close();
     }, main_.get());
-    QTest::mouseClick(main_->SettingsButton, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(main_, "SettingsButton"), Qt::LeftButton);
     QCOMPARE(title, QString("Paramètres"));
     main_->hide();
 }
@@ -296,8 +293,9 @@ void TestMainWindow::otherWindowsAreMadeOnceAfterTheFirstFrame() {
     QList<QWidget*> made, later;
     QStringList names;
     const auto others = [] {
-        MainWindow* main = RunningWindow<MainWindow>("MainWindow");
-        return main ? QList<QWidget*>{main->Settings(), main->Game(), main->Help()} : QList<QWidget*>{};
+        return RunningWindow("MainWindow") ? QList<QWidget*>{RunningWindow("SettingsDialog"), RunningWindow("GameWindow"),
+                                                             RunningWindow("HelpWindow")}
+                                           : QList<QWidget*>{};
     };
     AtFirstPaintOfMainWindow atFirstPaint([&] { madeBeforeFirstFrame = others() != QList<QWidget*>{nullptr, nullptr, nullptr}; });
     QTimer::singleShot(300, [&] {
@@ -328,7 +326,7 @@ void TestMainWindow::openingADialogBeforeTheOtherWindowsExistMakesThemFirst() {
     QString opened;
     AtFirstPaintOfMainWindow atFirstPaint([&] {
         auto* main = RunningWindow<MainWindow>("MainWindow");
-        existedBefore = main->Settings() != nullptr;
+        existedBefore = RunningWindow("SettingsDialog") != nullptr;
         WhenModal([&](QWidget* w) {
             opened = w->windowTitle();
             w->close();

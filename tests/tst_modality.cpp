@@ -36,12 +36,19 @@ struct Pair {
     QDialog* modal;
 };
 
+// One of the windows the main window made, found as the window system lists them.
+QDialog* Made(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return qobject_cast<QDialog*>(w);
+    return nullptr;
+}
+
 Pair Choose(Program& p, const QString& which) {
-    if (which == "main/settings") return {&p.main, p.main.Settings()};
-    if (which == "main/game") return {&p.main, p.main.Game()};
-    if (which == "settings/help") return {p.main.Settings(), p.main.Help()};
+    if (which == "main/settings") return {&p.main, Made("SettingsDialog")};
+    if (which == "main/game") return {&p.main, Made("GameWindow")};
+    if (which == "settings/help") return {Made("SettingsDialog"), Made("HelpWindow")};
     p.notice = std::make_unique<NoticeDialog>(Notice{NoticeKind::Error, "Erreur", "Erreur !", NoticeSound::None});
-    return {p.main.Game(), p.notice.get()};
+    return {Made("GameWindow"), p.notice.get()};
 }
 
 void AddPairRows() {

@@ -80,8 +80,8 @@ void TestNoticeDialogs::eachKindShowsItsTitleIconAndText() {
         seen = Inspect(d);
         static_cast<QDialog*>(d)->accept();
     });
-    if (kind == 0) notices.ShowInfo("Gagné !", false);
-    else if (kind == 1) notices.ShowError("\nVotre mot n'est pas dans le dictionnaire !", false, false);
+    if (kind == 0) notices.ShowInfo("Gagné !", Beep::Without);
+    else if (kind == 1) notices.ShowError("\nVotre mot n'est pas dans le dictionnaire !", Fatality::NotFatal, Beep::Without);
     else notices.ShowMessage("Fini !");
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.icon, icon);
@@ -113,7 +113,7 @@ void TestNoticeDialogs::closedByOkEnterEscOrCloseBox() {
     });
     QElapsedTimer t;
     t.start();
-    notices.ShowInfo("x", false);  // returns only once the dialog is closed
+    notices.ShowInfo("x", Beep::Without);  // returns only once the dialog is closed
     QVERIFY(acted);
     QVERIFY(t.elapsed() < 4000);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -152,7 +152,7 @@ void TestNoticeDialogs::longLinesWrapAtHalfTheScreen() {
         static_cast<QDialog*>(d)->accept();
     });
     const QString longLine = QString("mot ").repeated(400);
-    notices.ShowInfo(longLine.toStdString(), false);
+    notices.ShowInfo(longLine.toStdString(), Beep::Without);
     const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
     QCOMPARE(seen.textMaxWidth, half);
     QCOMPARE(seen.textWidth, half);
@@ -228,9 +228,9 @@ void TestNoticeDialogs::eachTextLineStaysOneLine() {
         static_cast<QDialog*>(d)->accept();
     });
     const std::string m = msg.toStdString();
-    if (kind == 0) notices.ShowInfo(m, false);
+    if (kind == 0) notices.ShowInfo(m, Beep::Without);
     else if (kind == 2) notices.ShowMessage(m);
-    else notices.ShowError(m, kind == 3, false);
+    else notices.ShowError(m, kind == 3 ? Fatality::Fatal : Fatality::NotFatal, Beep::Without);
 
     const QStringList lines = text.split('\n');
     const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
@@ -246,7 +246,7 @@ void TestNoticeDialogs::eachTextLineStaysOneLine() {
 void TestNoticeDialogs::fatalErrorQuitsTheRunningLoop() {
     DialogNotices notices;
     WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });  // Esc: the program ends all the same
-    notices.ShowError("Ressource F7 non trouvée", true, false);
+    notices.ShowError("Ressource F7 non trouvée", Fatality::Fatal, Beep::Without);
     QVERIFY(notices.TerminationRequested());
     // The request waits for the main event loop, which then ends at once.
     QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(99); });

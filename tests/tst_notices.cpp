@@ -52,8 +52,9 @@ void TestNotices::buildsEachKind() {
     QFETCH(pivro::NoticeSound, sound);
     RecordingNotices notices;
     const std::string m = msg.toStdString();
-    if (call == "info") notices.ShowInfo(m, beep);
-    else if (call == "error") notices.ShowError(m, fatal, beep);
+    const Beep withBeep = beep ? Beep::With : Beep::Without;
+    if (call == "info") notices.ShowInfo(m, withBeep);
+    else if (call == "error") notices.ShowError(m, fatal ? Fatality::Fatal : Fatality::NotFatal, withBeep);
     else notices.ShowMessage(m);
     QCOMPARE(notices.shown.size(), std::size_t(1));
     const Notice& n = notices.shown[0];
@@ -68,7 +69,7 @@ void TestNotices::fatalErrorReturnsThenAsksToQuit() {
     RecordingNotices notices;
     int requestsWhileOpen = -1;
     notices.onPresent = [&](const Notice&) { requestsWhileOpen = notices.terminationRequests; };
-    notices.ShowError("boom", true, false);
+    notices.ShowError("boom", Fatality::Fatal, Beep::Without);
     // The request comes after the dialog is closed, and the call still returns to its caller.
     QCOMPARE(requestsWhileOpen, 0);
     QCOMPARE(notices.terminationRequests, 1);

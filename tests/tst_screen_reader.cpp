@@ -9,6 +9,7 @@
 #include "support/Eventually.h"
 #include "support/ModalDriver.h"
 #include "support/TestLists.h"
+#include "support/TestSession.h"
 #include "windows/Controls.h"
 #include "windows/GameWindow.h"
 #include "windows/MainWindow.h"
@@ -38,20 +39,13 @@ struct Listener {
 };
 
 void Propose(GameWindow& form, const char* word) {
-    form.ProposalField->setText(word);
-    QTest::keyClick(form.ProposalField, Qt::Key_Return);
+    Child<QLineEdit>(form, "ProposalField")->setText(word);
+    QTest::keyClick(Child<QLineEdit>(form, "ProposalField"), Qt::Key_Return);
     QCoreApplication::processEvents();  // the news is said once control is back in the loop
 }
 
-ProgramData SmallGame(int questions) {
-    ProgramData data;
-    data.Parameters = {5, 7, questions, 0};
-    data.Lists = MakeLists(5, {"BALLE", "TABLE", "TRAIN"}, {"TABLE"});
-    data.Random = std::make_unique<SeededRandom>(1);
-    data.ArrowBitmap = QImage(":/images/FLECHE");
-    data.BackgroundBitmap = QImage(":/images/FOND");
-    return data;
-}
+// A game of questions questions, TABLE their only answer.
+GameParameters SmallGame(int questions) { return {5, 7, questions, 0}; }
 
 QAccessibleInterface* ChildFor(QWidget* parent, QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(parent);
@@ -79,9 +73,8 @@ private slots:
 };
 
 void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
-    ProgramData data = SmallGame(2);
-    RecordingNotices notices;
-    GameWindow form(data, notices);
+    TestSession test(SmallGame(2));
+    GameWindow form(test.session);
     Listener listener{form.Status()};
     std::vector<QStringList> steps;
     WhenModal([&](QWidget*) {
@@ -166,9 +159,9 @@ void TestScreenReader::nothingIsSaidAfterTheGameIsWon() {
 void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
     // With real notices, the news of a refused word waits for the game window to be active
     // again: said while the notice is shown, it would be cut off by the notice's reading.
-    ProgramData data = SmallGame(1);
     DialogNotices notices;
-    GameWindow form(data, notices);
+    TestSession test(SmallGame(1), OneAnswerLists(), &notices);
+    GameWindow form(test.session);
     Listener listener{form.Status()};
     QStringList whileNoticeOpen{"not seen"}, after;
     WhenModal([&](QWidget*) {
@@ -192,9 +185,9 @@ void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
 }
 
 void TestScreenReader::noCurrentRowWhileWonNoticeIsOpen() {
-    ProgramData data = SmallGame(2);  // no "Fini !" after the win
     DialogNotices notices;
-    GameWindow form(data, notices);
+    TestSession test(SmallGame(2), OneAnswerLists(), &notices);  // no "Fini !" after the win
+    GameWindow form(test.session);
     QStringList names, descriptions;
     WhenModal([&](QWidget*) {
         WhenModal([&](QWidget* notice) {
@@ -217,9 +210,8 @@ void TestScreenReader::noCurrentRowWhileWonNoticeIsOpen() {
 }
 
 void TestScreenReader::rowsCarryTheirSentenceAsText() {
-    ProgramData data = SmallGame(1);
-    RecordingNotices notices;
-    GameWindow form(data, notices);
+    TestSession test(SmallGame(1));
+    GameWindow form(test.session);
     int rows = 0;
     WhenModal([&](QWidget*) {
         Propose(form, "balle");
@@ -272,10 +264,8 @@ void TestScreenReader::noticesAreAlerts() {
 }
 
 void TestScreenReader::settingsControlsAreNamedByTheirLabels() {
-    RecordingNotices notices;
-    StringList lines;
-    const std::string path = "/nonexistent/paramètres.txt";
-    SettingsDialog dialog(notices, lines, path);
+    TestSession test;
+    SettingsDialog dialog(test.session);
     const auto check = [&](QWidget* control, QLabel* label, const QString& name) {
         QAccessibleInterface* iface = ChildFor(&dialog, control);
         QVERIFY(iface);
@@ -284,8 +274,8 @@ void TestScreenReader::settingsControlsAreNamedByTheirLabels() {
         QCOMPARE(labelled.size(), 1);
         QCOMPARE(labelled.first().first->object(), label);
     };
-    check(dialog.QuestionCountField, dialog.QuestionsLabel, "Nombre de questions");
-    check(dialog.DifficultySlider, dialog.DifficultyLabel, "Difficulté");
+    check(Child<QLineEdit>(dialog, "QuestionCountField"), Child<QLabel>(dialog, "QuestionsLabel"), "Nombre de questions");
+    check(Child<Slider>(dialog, "DifficultySlider"), Child<QLabel>(dialog, "DifficultyLabel"), "Difficulté");
 }
 
 void TestScreenReader::difficultyIsSpokenAsItsPercentage() {
@@ -319,11 +309,11 @@ void TestScreenReader::mainWindowIsAFrameAndPicturesAreNamed() {
     MainWindow main(words, notices);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&main);
     QCOMPARE(iface->role(), QAccessible::Window);
-    QCOMPARE(ChildFor(&main, main.Banner)->text(QAccessible::Name), QString("Pivro"));
-    QVERIFY(!ChildFor(&main, main.Illustration)->text(QAccessible::Name).isEmpty());
-    ProgramData data = SmallGame(1);
-    GameWindow form(data, notices);
-    QCOMPARE(ChildFor(&form, form.Decoration)->text(QAccessible::Name), QString("PIVRO"));
+    QCOMPARE(ChildFor(&main, Child<QLabel>(main, "Banner"))->text(QAccessible::Name), QString("Pivro"));
+    QVERIFY(!ChildFor(&main, Child<QLabel>(main, "Illustration"))->text(QAccessible::Name).isEmpty());
+    TestSession test(SmallGame(1));
+    GameWindow form(test.session);
+    QCOMPARE(ChildFor(&form, Child<QLabel>(form, "Decoration"))->text(QAccessible::Name), QString("PIVRO"));
 }
 
 QTEST_MAIN(TestScreenReader)

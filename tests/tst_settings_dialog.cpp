@@ -1,11 +1,11 @@
 // The settings dialog and the difficulty help window.
 #include "game/headless/RecordingNotices.h"
-#include "platform/StringList.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Text.h"
 #include "settings/SettingsFile.h"
 #include "support/Eventually.h"
 #include "support/ModalDriver.h"
+#include "support/TestSession.h"
 #include "windows/Controls.h"
 #include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
@@ -22,12 +22,16 @@ using namespace pivro;
 
 namespace {
 
+// A radio group's item, counted from 0: its buttons in the order the group made them.
+QAbstractButton* ItemOf(const RadioGroup* group, int index) {
+    return group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly).value(index);
+}
+
 struct Dialog {
-    QTemporaryDir dir;
-    std::string path = (dir.path() + "/paramètres.txt").toStdString();
-    StringList lines;
-    RecordingNotices notices;
-    SettingsDialog form{notices, lines, path};
+    TestSession test;
+    const std::string path = test.SettingsPath();
+    RecordingNotices& notices = test.notices;
+    SettingsDialog form{test.session};
     HelpWindow help;
 
     Dialog() { form.SetHelpWindow(help); }
@@ -41,11 +45,7 @@ struct Dialog {
         QFile f(QString::fromStdString(path));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
-    QStringList Texts() const {
-        QStringList t;
-        for (const auto& n : notices.shown) t << QString::fromStdString(n.text);
-        return t;
-    }
+    QStringList Texts() const { return test.Texts(); }
     // Presses OK the way the player does; returns whether the dialog closed.
     bool PressOk() {
         form.setResult(-1);
@@ -138,39 +138,39 @@ void TestSettingsDialog::laidOutAsDesigned() {
     SettingsDialog& f = d.form;
     QCOMPARE(f.windowTitle(), QString("Paramètres"));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(f.ColumnsGroup->title(), QString(" Nombre de colonnes "));
-    QCOMPARE(f.RowsGroup->title(), QString(" Nombre de lignes "));
-    QCOMPARE(f.QuestionsLabel->text(), QString("Nombre de questions"));
-    QCOMPARE(f.HelpButton->text(), QString("&Aide"));
+    QCOMPARE(Child<RadioGroup>(f, "ColumnsGroup")->title(), QString(" Nombre de colonnes "));
+    QCOMPARE(Child<RadioGroup>(f, "RowsGroup")->title(), QString(" Nombre de lignes "));
+    QCOMPARE(Child<QLabel>(f, "QuestionsLabel")->text(), QString("Nombre de questions"));
+    QCOMPARE(Child<QPushButton>(f, "HelpButton")->text(), QString("&Aide"));
     // The help icon comes with the first showing (checked at the end), not with the start-up.
-    QVERIFY(f.HelpButton->icon().isNull());
-    QCOMPARE(f.DifficultyLabel->text(), QString("Difficulté"));
-    QVERIFY(f.DifficultyLabel->font().bold());
-    QCOMPARE(f.DifficultySlider->minimum(), 0);
-    QCOMPARE(f.DifficultySlider->maximum(), 100);
-    QCOMPARE(f.DifficultySlider->tickInterval(), 5);
-    QCOMPARE(f.DifficultySlider->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(f.BeginnerLabel->text(), QString("Débutant"));
-    QCOMPARE(f.MediumLabel->text(), QString("Moyen"));
-    QCOMPARE(f.ExpertLabel->text(), QString("Expert"));
-    QCOMPARE(QFontInfo(f.OkButton->font()).family(), QString("Liberation Serif"));
-    QVERIFY(!f.OkButton->isDefault() && !f.HelpButton->isDefault());
+    QVERIFY(Child<QPushButton>(f, "HelpButton")->icon().isNull());
+    QCOMPARE(Child<QLabel>(f, "DifficultyLabel")->text(), QString("Difficulté"));
+    QVERIFY(Child<QLabel>(f, "DifficultyLabel")->font().bold());
+    QCOMPARE(Child<Slider>(f, "DifficultySlider")->minimum(), 0);
+    QCOMPARE(Child<Slider>(f, "DifficultySlider")->maximum(), 100);
+    QCOMPARE(Child<Slider>(f, "DifficultySlider")->tickInterval(), 5);
+    QCOMPARE(Child<Slider>(f, "DifficultySlider")->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(Child<QLabel>(f, "BeginnerLabel")->text(), QString("Débutant"));
+    QCOMPARE(Child<QLabel>(f, "MediumLabel")->text(), QString("Moyen"));
+    QCOMPARE(Child<QLabel>(f, "ExpertLabel")->text(), QString("Expert"));
+    QCOMPARE(QFontInfo(Child<QPushButton>(f, "OkButton")->font()).family(), QString("Liberation Serif"));
+    QVERIFY(!Child<QPushButton>(f, "OkButton")->isDefault() && !Child<QPushButton>(f, "HelpButton")->isDefault());
     // Tab order: OK, columns, rows, count, slider, help.
     auto nextStop = [](QWidget* w) {
         do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
         return w;
     };
-    QWidget* stop = nextStop(f.OkButton);
-    QVERIFY(f.ColumnsGroup->isAncestorOf(stop));
-    while (f.ColumnsGroup->isAncestorOf(stop)) stop = nextStop(stop);
-    QVERIFY(f.RowsGroup->isAncestorOf(stop));
-    while (f.RowsGroup->isAncestorOf(stop)) stop = nextStop(stop);
-    QCOMPARE(stop, static_cast<QWidget*>(f.QuestionCountField));
-    QCOMPARE(nextStop(stop), static_cast<QWidget*>(f.DifficultySlider));
-    QCOMPARE(nextStop(f.DifficultySlider), static_cast<QWidget*>(f.HelpButton));
-    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.OkButton));
+    QWidget* stop = nextStop(Child<QPushButton>(f, "OkButton"));
+    QVERIFY(Child<RadioGroup>(f, "ColumnsGroup")->isAncestorOf(stop));
+    while (Child<RadioGroup>(f, "ColumnsGroup")->isAncestorOf(stop)) stop = nextStop(stop);
+    QVERIFY(Child<RadioGroup>(f, "RowsGroup")->isAncestorOf(stop));
+    while (Child<RadioGroup>(f, "RowsGroup")->isAncestorOf(stop)) stop = nextStop(stop);
+    QCOMPARE(stop, static_cast<QWidget*>(Child<QLineEdit>(f, "QuestionCountField")));
+    QCOMPARE(nextStop(stop), static_cast<QWidget*>(Child<Slider>(f, "DifficultySlider")));
+    QCOMPARE(nextStop(Child<Slider>(f, "DifficultySlider")), static_cast<QWidget*>(Child<QPushButton>(f, "HelpButton")));
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(Child<QPushButton>(f, "OkButton")));
     f.show();
-    QVERIFY(!f.HelpButton->icon().isNull());
+    QVERIFY(!Child<QPushButton>(f, "HelpButton")->icon().isNull());
 }
 
 void TestSettingsDialog::openingFillsTheControls_data() {
@@ -195,15 +195,15 @@ void TestSettingsDialog::openingFillsTheControls() {
     QFETCH(int, slider);
     Dialog d;
     if (!file.isEmpty()) d.Write(file);
-    d.form.ColumnsGroup->SetItemIndex(3);  // leftovers of an earlier opening
-    d.form.QuestionCountField->setText("old");
+    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(3);  // leftovers of an earlier opening
+    Child<QLineEdit>(d.form, "QuestionCountField")->setText("old");
     d.form.FillFromFile();
-    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), columns);
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), rows);
-    QCOMPARE(d.form.QuestionCountField->text().size(), count.size());
-    QCOMPARE(d.form.QuestionCountField->text(), count);
-    QCOMPARE(d.form.DifficultySlider->Position(), slider);
-    QCOMPARE(d.form.DifficultyValue->text(), QString("%1 %").arg(slider));
+    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), columns);
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), rows);
+    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text().size(), count.size());
+    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), count);
+    QCOMPARE(Child<Slider>(d.form, "DifficultySlider")->Position(), slider);
+    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("%1 %").arg(slider));
     QVERIFY(d.notices.shown.empty());
 }
 
@@ -229,10 +229,10 @@ void TestSettingsDialog::questionCount() {
     QFETCH(bool, accepted);
     Dialog d;
     d.form.FillFromFile();
-    d.form.ColumnsGroup->SetItemIndex(3);
-    d.form.RowsGroup->SetItemIndex(0);
-    d.form.DifficultySlider->SetPosition(35);
-    d.form.QuestionCountField->setText(typed);
+    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(3);
+    Child<RadioGroup>(d.form, "RowsGroup")->SetItemIndex(0);
+    Child<Slider>(d.form, "DifficultySlider")->SetPosition(35);
+    Child<QLineEdit>(d.form, "QuestionCountField")->setText(typed);
     QCOMPARE(d.PressOk(), accepted);
     if (accepted) {
         QCOMPARE(d.File(), "8\r\n5\r\n" + typed.toLatin1() + "\r\n35\r\n");
@@ -251,7 +251,7 @@ void TestSettingsDialog::checksComeInOrder() {
     QVERIFY(!d.PressOk());
     QCOMPARE(d.Texts(), QStringList{kRows});  // columns "9" selected, rows none
     d.notices.shown.clear();
-    d.form.ColumnsGroup->SetItemIndex(-1);
+    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(-1);
     QVERIFY(!d.PressOk());
     QCOMPARE(d.Texts(), QStringList{kColumns});  // and not the count's message too
     QCOMPARE(d.File(), QByteArray("12\r\n4\r\nabc\r\n150\r\n"));
@@ -260,10 +260,10 @@ void TestSettingsDialog::checksComeInOrder() {
 void TestSettingsDialog::refusedThenCorrected() {
     Dialog d;
     d.form.FillFromFile();
-    d.form.QuestionCountField->setText("0");
+    Child<QLineEdit>(d.form, "QuestionCountField")->setText("0");
     QVERIFY(!d.PressOk());
-    QCOMPARE(d.form.QuestionCountField->text(), QString("0"));  // entries stay as they were
-    d.form.QuestionCountField->setText("7");
+    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), QString("0"));  // entries stay as they were
+    Child<QLineEdit>(d.form, "QuestionCountField")->setText("7");
     QVERIFY(d.PressOk());
     QCOMPARE(d.File(), QByteArray("6\r\n7\r\n7\r\n50\r\n"));
     QCOMPARE(d.Texts(), QStringList{kCount});
@@ -273,22 +273,21 @@ void TestSettingsDialog::closeBoxWritesNothing() {
     Dialog d;
     d.Write("8\r\n5\r\n3\r\n20\r\n");
     WhenModal([&](QWidget*) {
-        d.form.ColumnsGroup->SetItemIndex(0);
-        d.form.QuestionCountField->setText("99");
+        Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(0);
+        Child<QLineEdit>(d.form, "QuestionCountField")->setText("99");
         d.form.close();
     });
     QCOMPARE(d.form.ShowModal(), int(QDialog::Rejected));
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
     d.form.FillFromFile();  // the next opening shows the file again
-    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), 3);
-    QCOMPARE(d.form.QuestionCountField->text(), QString("3"));
+    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), 3);
+    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), QString("3"));
 }
 
 void TestSettingsDialog::unwritableFolderReportsAndCloses() {
-    StringList lines;
     RecordingNotices notices;
-    const std::string path = "/nonexistent-folder-for-pivro/paramètres.txt";
-    SettingsDialog form(notices, lines, path);
+    Session session("/nonexistent-folder-for-pivro/paramètres.txt", 1, WordLists{}, notices);
+    SettingsDialog form(session);
     form.FillFromFile();
     form.SaveAndClose();
     QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -302,7 +301,7 @@ void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
     Dialog d;
     d.Write("8\r\n5\r\n3\r\n20\r\n");
     d.form.FillFromFile();
-    d.form.ColumnsGroup->SetItemIndex(0);
+    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(0);
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -314,15 +313,15 @@ void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
     QVERIFY(closed);
     QCOMPARE(d.Texts(), QStringList{"Erreur !\nImpossible d'enregistrer les paramètres !"});
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
-    QCOMPARE(QDir(d.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(QDir(d.test.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestSettingsDialog::countFieldTakesMoreThan32767Characters() {
     Dialog d;
     d.form.FillFromFile();
-    d.form.QuestionCountField->clear();
-    d.form.QuestionCountField->insert(QString(40000, '0') + "12");
-    QCOMPARE(d.form.QuestionCountField->text().size(), 40002);
+    Child<QLineEdit>(d.form, "QuestionCountField")->clear();
+    Child<QLineEdit>(d.form, "QuestionCountField")->insert(QString(40000, '0') + "12");
+    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text().size(), 40002);
     QVERIFY(d.PressOk());  // leading zeros: twelve
     QCOMPARE(d.File().size(), qsizetype(6 + 40002 + 2 + 4));
 }
@@ -359,14 +358,13 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
     const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
     d.Write(old);
     d.form.FillFromFile();
-    d.form.ColumnsGroup->SetItemIndex(3);
-    d.form.RowsGroup->SetItemIndex(0);
-    d.form.DifficultySlider->SetPosition(35);
+    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(3);
+    Child<RadioGroup>(d.form, "RowsGroup")->SetItemIndex(0);
+    Child<Slider>(d.form, "DifficultySlider")->SetPosition(35);
     const QString count = QString(padding, QLatin1Char(pad)) + after;
-    d.form.QuestionCountField->setText(count);
+    Child<QLineEdit>(d.form, "QuestionCountField")->setText(count);
     QCOMPARE(d.PressOk(), accepted);
-    StringList lines;
-    const GameParameters next = ReadSettingsFile(lines, d.path);
+    const GameParameters next = ReadSettingsFile(d.path);
     if (accepted) {
         QVERIFY(d.notices.shown.empty());
         QCOMPARE(d.File(), "8\r\n5\r\n" + count.toLatin1() + "\r\n35\r\n");
@@ -375,7 +373,7 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
         QCOMPARE(d.Texts(), QStringList{refusal});
         QCOMPARE(d.File(), old);
         QCOMPARE(next, (GameParameters{6, 7, 10, 50}));
-        QCOMPARE(d.form.QuestionCountField->text(), count);  // the entry stays as it was
+        QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), count);  // the entry stays as it was
     }
 }
 
@@ -396,7 +394,7 @@ void TestSettingsDialog::countLineShownAsWindows1252() {
     Dialog d;
     d.Write("6\r\n7\r\n" + line + "\r\n50\r\n");
     d.form.FillFromFile();
-    QCOMPARE(d.form.QuestionCountField->text(), shown);
+    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), shown);
 }
 
 void TestSettingsDialog::everySingleByteComesBackUnchanged() {
@@ -409,7 +407,7 @@ void TestSettingsDialog::everySingleByteComesBackUnchanged() {
 
 void TestSettingsDialog::controlsClamp() {
     Dialog d;
-    RadioGroup& g = *d.form.ColumnsGroup;
+    RadioGroup& g = *Child<RadioGroup>(d.form, "ColumnsGroup");
     g.SetItemIndex(-7);
     QCOMPARE(g.ItemIndex(), -1);
     g.SetItemIndex(2);
@@ -418,7 +416,7 @@ void TestSettingsDialog::controlsClamp() {
     QCOMPARE(g.ItemIndex(), 4);
     g.SetItemIndex(-1);
     QCOMPARE(g.ItemIndex(), -1);
-    Slider& t = *d.form.DifficultySlider;
+    Slider& t = *Child<Slider>(d.form, "DifficultySlider");
     QSignalSpy changes(&t, &Slider::Changed);
     t.SetPosition(40);
     t.SetPosition(40);   // no change, no handler
@@ -426,22 +424,22 @@ void TestSettingsDialog::controlsClamp() {
     t.SetPosition(-3);   // clamped to 0
     QCOMPARE(changes.count(), 3);
     QCOMPARE(t.Position(), 0);
-    QCOMPARE(d.form.DifficultyValue->text(), QString("0 %"));
+    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("0 %"));
 }
 
 void TestSettingsDialog::sliderKeysAndLabel() {
     Dialog d;
     d.form.show();
     d.form.FillFromFile();
-    Slider& t = *d.form.DifficultySlider;
+    Slider& t = *Child<Slider>(d.form, "DifficultySlider");
     t.setFocus();
     QTest::keyClick(&t, Qt::Key_Right);
     QCOMPARE(t.Position(), 51);
-    QCOMPARE(d.form.DifficultyValue->text(), QString("51 %"));
+    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("51 %"));
     QTest::keyClick(&t, Qt::Key_PageUp);
     QCOMPARE(t.Position(), 53);
     QTest::keyClick(&t, Qt::Key_End);
-    QCOMPARE(d.form.DifficultyValue->text(), QString("100 %"));
+    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("100 %"));
     QTest::keyClick(&d.form, Qt::Key_Escape);  // no cancel button: Esc does nothing
     QVERIFY(d.form.isVisible());
     d.form.hide();
@@ -466,11 +464,11 @@ void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
     OpeningRecorder help(&d.help);
     Open(d.form);
     QWidget* target = d.form.findChild<QWidget*>(focus);
-    if (auto* group = qobject_cast<RadioGroup*>(target)) target = group->Item(group->ItemIndex());
+    if (auto* group = qobject_cast<RadioGroup*>(target)) target = ItemOf(group, group->ItemIndex());
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     // Whatever has the focus, neither button is, nor is drawn as, the default one.
-    QVERIFY(!d.form.OkButton->isDefault() && !d.form.HelpButton->isDefault());
+    QVERIFY(!Child<QPushButton>(d.form, "OkButton")->isDefault() && !Child<QPushButton>(d.form, "HelpButton")->isDefault());
     Press(Qt::Key_Return);
     EVENTUALLY_COMPARE(help.openings, helpOpenings);
     QCOMPARE(d.form.isVisible(), !closes);
@@ -482,29 +480,29 @@ void TestSettingsDialog::radioGroupsFromTheKeyboard() {
     // A fresh dialog: "6" and "7" selected, the focus on OK.
     Dialog d;
     Open(d.form);
-    d.form.OkButton->setFocus();
+    Child<QPushButton>(d.form, "OkButton")->setFocus();
     Press(Qt::Key_Tab);  // enters the column group on its selected item
-    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(1));
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 1));
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);  // the selection moves with the focus
-    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), 3);
-    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(3));
+    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 3));
     Press(Qt::Key_Tab);  // the rest of the group is not in the tab order
-    QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(2));
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 2));
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 0);
     Press(Qt::Key_Up);  // from the first item round to the last, and back
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), 4);
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 4);
     Press(Qt::Key_Down);
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 0);
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.form.QuestionCountField));
-    d.form.QuestionCountField->selectAll();
-    QTest::keyClicks(d.form.QuestionCountField, "3");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(d.form, "QuestionCountField")));
+    Child<QLineEdit>(d.form, "QuestionCountField")->selectAll();
+    QTest::keyClicks(Child<QLineEdit>(d.form, "QuestionCountField"), "3");
     Press(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(0));
-    QTest::mouseClick(d.form.OkButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 0));
+    QTest::mouseClick(Child<QPushButton>(d.form, "OkButton"), Qt::LeftButton);
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n50\r\n"));
 }
 
@@ -521,14 +519,14 @@ void TestSettingsDialog::radioGroupWithoutSelection() {
     Dialog d;
     d.Write("4\r\n7\r\n10\r\n50\r\n");  // no column count selected
     Open(d.form);
-    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), -1);
-    d.form.OkButton->setFocus();
+    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), -1);
+    Child<QPushButton>(d.form, "OkButton")->setFocus();
     Press(Qt::Key_Tab);  // with nothing selected, the group is entered on its first item
-    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(0));
-    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 0));
+    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), -1);
     Press(key);
-    QCOMPARE(d.form.ColumnsGroup->ItemIndex(), selected);
-    QCOMPARE(QApplication::focusWidget(), d.form.ColumnsGroup->Item(selected));
+    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), selected);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), selected));
 }
 
 void TestSettingsDialog::focusedControlsShowTheirMark() {
@@ -536,9 +534,9 @@ void TestSettingsDialog::focusedControlsShowTheirMark() {
     // the same.
     Dialog d;
     Open(d.form);
-    for (QWidget* control : {static_cast<QWidget*>(d.form.ColumnsGroup->Item(1)), static_cast<QWidget*>(d.form.DifficultySlider),
-                             static_cast<QWidget*>(d.form.OkButton), static_cast<QWidget*>(d.form.HelpButton)}) {
-        d.form.QuestionCountField->setFocus(Qt::ActiveWindowFocusReason);
+    for (QWidget* control : {static_cast<QWidget*>(ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 1)), static_cast<QWidget*>(Child<Slider>(d.form, "DifficultySlider")),
+                             static_cast<QWidget*>(Child<QPushButton>(d.form, "OkButton")), static_cast<QWidget*>(Child<QPushButton>(d.form, "HelpButton"))}) {
+        Child<QLineEdit>(d.form, "QuestionCountField")->setFocus(Qt::ActiveWindowFocusReason);
         const QImage without = control->grab().toImage();
         control->setFocus(Qt::ActiveWindowFocusReason);
         QVERIFY(control->hasFocus());
@@ -552,9 +550,9 @@ void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
     Dialog d;
     d.Write("6\r\n5\r\n10\r\n50\r\n");
     Open(d.form);
-    d.form.RowsGroup->Item(1)->setFocus();
-    QTest::keyClick(d.form.RowsGroup->Item(1), Qt::Key_Space);
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), 1);
+    ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 1)->setFocus();
+    QTest::keyClick(ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 1), Qt::Key_Space);
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 1);
     d.form.hide();
     // Closed, the dialog leaves the activation to the window that opened it, which a window
     // system gives it (the offscreen platform moves it only as a window is shown).
@@ -562,16 +560,16 @@ void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
     opener.show();
     EVENTUALLY_COMPARE(QApplication::activeWindow(), &opener);
     Open(d.form);
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), d.form.RowsGroup->Item(0));
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 0));
     Press(Qt::Key_Down);
-    QCOMPARE(d.form.RowsGroup->ItemIndex(), 1);
+    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 1);
 }
 
 void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {
     Dialog d;
     Open(d.form);
-    RadioGroup& g = *d.form.ColumnsGroup;
+    RadioGroup& g = *Child<RadioGroup>(d.form, "ColumnsGroup");
     const QImage image = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.size(), QSize(185, 105));
     const QColor yellow(255, 255, 0);
@@ -595,9 +593,9 @@ void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {
             if (qGray(image.pixel(cx, y)) < 100) (y < line ? above : below) = true;
     QVERIFY(above && below);
     // The items stand inside the frame, below its top line.
-    QVERIFY(g.Item(0)->geometry().top() > line + 1);
-    QVERIFY(g.Item(0)->geometry().left() > 1);
-    QVERIFY(g.Item(4)->geometry().bottom() < 104);
+    QVERIFY(ItemOf(&g, 0)->geometry().top() > line + 1);
+    QVERIFY(ItemOf(&g, 0)->geometry().left() > 1);
+    QVERIFY(ItemOf(&g, 4)->geometry().bottom() < 104);
 }
 
 void TestSettingsDialog::helpOpensFromTheDialog() {
@@ -609,7 +607,7 @@ void TestSettingsDialog::helpOpensFromTheDialog() {
             help->close();
             d.form.close();
         }, &d.form);
-        QTest::mouseClick(d.form.HelpButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d.form, "HelpButton"), Qt::LeftButton);
     });
     d.form.ShowModal();
     QCOMPARE(title, QString("Aide sur la difficulté de Pivro"));

@@ -150,7 +150,6 @@ private slots:
     void readerGivesTheGameAndTheDialogTheirValues_data();
     void readerGivesTheGameAndTheDialogTheirValues();
     void readerWithNoFileGivesDefaults();
-    void readerDoesNotDependOnEarlierContent();
     void loadFromFileFailsAndKeepsContent();
     void savesTheDefaultFileExactly();
     void emptyListSavesAnEmptyFile();
@@ -292,13 +291,12 @@ void TestSettingsFile::readerGivesTheGameAndTheDialogTheirValues() {
     QFETCH(pivro::DialogFields, dialog);
     const QString path = dir_.path() + "/paramètres.txt";
     WriteFile(path, bytes);
-    StringList lines;
-    const GameParameters got = ReadSettingsFile(lines, path.toStdString());
+    const GameParameters got = ReadSettingsFile(path.toStdString());
     QCOMPARE(got.WordLength, game.WordLength);
     QCOMPARE(got.RowCount, game.RowCount);
     QCOMPARE(got.QuestionCount, game.QuestionCount);
     QCOMPARE(got.Difficulty, game.Difficulty);
-    const DialogFields shown = ReadDialogFields(lines, path.toStdString());
+    const DialogFields shown = ReadDialogFields(path.toStdString());
     QCOMPARE(shown.ColumnIndex, dialog.ColumnIndex);
     QCOMPARE(shown.RowIndex, dialog.RowIndex);
     QCOMPARE(QByteArray::fromStdString(shown.QuestionCount), QByteArray::fromStdString(dialog.QuestionCount));
@@ -306,15 +304,8 @@ void TestSettingsFile::readerGivesTheGameAndTheDialogTheirValues() {
 }
 
 void TestSettingsFile::readerWithNoFileGivesDefaults() {
-    StringList lines;
-    QCOMPARE(ReadSettingsFile(lines, (dir_.path() + "/absent.txt").toStdString()), GameParameters{});
-    QCOMPARE(ReadSettingsFile(lines, dir_.path().toStdString()), GameParameters{});  // a folder, not a file
-}
-
-void TestSettingsFile::readerDoesNotDependOnEarlierContent() {
-    StringList lines;
-    for (const char* w : {"9", "9", "99", "99"}) lines.Add(w);
-    QCOMPARE(ReadSettingsFile(lines, (dir_.path() + "/absent.txt").toStdString()), GameParameters{});
+    QCOMPARE(ReadSettingsFile((dir_.path() + "/absent.txt").toStdString()), GameParameters{});
+    QCOMPARE(ReadSettingsFile(dir_.path().toStdString()), GameParameters{});  // a folder, not a file
 }
 
 void TestSettingsFile::loadFromFileFailsAndKeepsContent() {
@@ -559,8 +550,7 @@ void TestSettingsFile::settingsSavedAndReadUnderANonUtf8Folder() {
     lines.Add("20");
     lines.SaveToFile(path);
     QCOMPARE(KindOf(QByteArray::fromStdString(path)), QString("file"));
-    StringList read;
-    QCOMPARE(ReadSettingsFile(read, path), (GameParameters{8, 5, 3, 20}));
+    QCOMPARE(ReadSettingsFile(path), (GameParameters{8, 5, 3, 20}));
 }
 
 void TestSettingsFile::fullFileSystemKeepsTheOldFile() {
@@ -670,11 +660,9 @@ void TestSettingsFile::unreadableFileGivesTheDefaults() {
     }
     const int outcome = RunInChild([&] {
         if (!LimitAddressSpaceGrowth(256L << 20)) return 20;
-        StringList lines;
-        lines.Add("kept");
-        if (ReadSettingsFile(lines, path.toStdString()) != GameParameters{}) return 21;
-        if (ReadDialogFields(lines, path.toStdString()) != DialogFields{}) return 22;
-        return lines.Count() == 1 && lines[0] == "kept" ? 0 : 23;
+        if (ReadSettingsFile(path.toStdString()) != GameParameters{}) return 21;
+        if (ReadDialogFields(path.toStdString()) != DialogFields{}) return 22;
+        return 0;
     }, 5000);
     QCOMPARE(outcome, 0);
 }
@@ -684,8 +672,7 @@ void TestSettingsFile::linkToARegularFileIsRead() {
     WriteFile(target, "8\r\n5\r\n3\r\n20\r\n");
     const QString link = dir_.path() + "/link.txt";
     QVERIFY(QFile::link(target, link));
-    StringList lines;
-    QCOMPARE(ReadSettingsFile(lines, link.toStdString()), (GameParameters{8, 5, 3, 20}));
+    QCOMPARE(ReadSettingsFile(link.toStdString()), (GameParameters{8, 5, 3, 20}));
 }
 
 void TestSettingsFile::fileAtTheSizeBoundIsRead() {
@@ -693,8 +680,9 @@ void TestSettingsFile::fileAtTheSizeBoundIsRead() {
     const QByteArray head = "8\r\n5\r\n3\r\n20\r\n";
     const QString path = dir_.path() + "/bound.txt";
     WriteFile(path, head + QByteArray(64 * 1024 - head.size(), '\n'));
+    QCOMPARE(ReadSettingsFile(path.toStdString()), (GameParameters{8, 5, 3, 20}));
     StringList lines;
-    QCOMPARE(ReadSettingsFile(lines, path.toStdString()), (GameParameters{8, 5, 3, 20}));
+    lines.LoadFromFile(path.toStdString());  // the reader's own load: every line of the bound
     QCOMPARE(lines.Count(), 4 + 64 * 1024 - head.size());
 }
 
@@ -755,8 +743,7 @@ void TestSettingsFile::itemIndexNeverOverflows() {
 void TestSettingsFile::headlessGameUsesTheFileValues() {
     const QString path = dir_.path() + "/paramètres.txt";
     WriteFile(path, "5\r\n6\r\n1\r\n0\r\n");
-    StringList lines;
-    const GameParameters params = ReadSettingsFile(lines, path.toStdString());
+    const GameParameters params = ReadSettingsFile(path.toStdString());
     GameState state;
     WordLists lists = MakeLists(5, {"TABLE"}, {"TABLE"});
     ScriptedRandom random;

@@ -7,6 +7,7 @@
 #include "platform/gui/DialogNotices.h"
 #include "support/Eventually.h"
 #include "support/ModalDriver.h"
+#include "support/TestSession.h"
 #include "windows/MainWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
@@ -28,14 +29,13 @@ bool Offers(const QWidget& w, Qt::WindowType box) {
 struct Windows {
     RecordingNotices notices;
     QtResourceLookup words{":/words/"};
-    StringList lines;
-    std::string path = "unused";
+    TestSession session;
     std::unique_ptr<QWidget> window;
 };
 
 void Make(Windows& w, const QString& which) {
     if (which == "main") w.window = std::make_unique<MainWindow>(w.words, w.notices);
-    else if (which == "settings") w.window = std::make_unique<SettingsDialog>(w.notices, w.lines, w.path);
+    else if (which == "settings") w.window = std::make_unique<SettingsDialog>(w.session.session);
     else if (which == "help") w.window = std::make_unique<HelpWindow>();
     else w.window = std::make_unique<NoticeDialog>(Notice{NoticeKind::Error, "Erreur", "Erreur !\nTexte", NoticeSound::Error});
 }
@@ -122,7 +122,7 @@ void TestWindowStates::noticeIsTiedToTheModalWindowNotTheActiveOne() {
                                : nullptr;
             notice->close();
         }, &game);
-        notices.ShowInfo("Gagné !", false);
+        notices.ShowInfo("Gagné !", Beep::Without);
         game.accept();
     });
     game.exec();

@@ -114,7 +114,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
 
 int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 
-QAbstractButton* RadioGroup::Item(int index) const { return buttons_->button(index); }
 
 int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
 

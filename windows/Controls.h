@@ -52,7 +52,6 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     int Count() const;
-    QAbstractButton* Item(int index) const;
 
     // Where the items stand inside the group.
     static constexpr int kItemLeft = 8, kFirstItemTop = 16, kItemWidth = 120, kItemHeight = 17;

@@ -15,7 +15,7 @@
 #include "windows/ProposalFilter.h"
 #include "windows/SpokenStatus.h"
 #include "windows/board/BoardDescription.h"
-#include "windows/MainWindow.h"
+#include "session/Session.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -78,8 +78,11 @@ bool IsEditingKey(int key) {
 
 } // namespace
 
-GameWindow::GameWindow(ProgramData& program, Notices& notices, QWidget* opener)
-    : PlainKeysDialog(nullptr), data_(program), game_(program.Parameters, state_, program.Lists, *program.Random, notices, *this) {
+GameWindow::GameWindow(Session& session, QWidget* opener)
+    : PlainKeysDialog(nullptr), session_(session), arrow_(ReadPicture(":/images/FLECHE", "bmp")),
+      // Kept in the screen's format: the tile is copied dozens of times at every paint.
+      tile_(ReadPicture(":/images/FOND", "bmp").convertToFormat(QImage::Format_RGB32)) {
+    session_.PlayIn(*this);
     // Before the title is set: Qt 6.8 makes the window's accessible interface as its title is
     // set, even with no screen reader, and keeps it, so that a factory installed after that is
     // never asked for this window's (Qt 6.4 made none until something asked for it).
@@ -161,10 +164,12 @@ void GameWindow::KeepNormalGeometryWhenMaximised() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-const GameParameters& GameWindow::Parameters() const { return data_.Parameters; }
+const GameParameters& GameWindow::Parameters() const { return session_.Parameters(); }
+const GameState& GameWindow::State() const { return session_.State(); }
+bool GameWindow::QuestionOpen() const { return session_.QuestionOpen(); }
 
-void GameWindow::StartGame() { game_.StartGame(); }
-void GameWindow::JudgeProposal() { game_.JudgeProposal(); }
+void GameWindow::StartGame() { session_.StartGame(); }
+void GameWindow::JudgeProposal() { session_.JudgeProposal(); }
 
 void GameWindow::SetQuestionLabel(const std::string& text) {
     QuestionLabel->setText(FromUtf8(text));
@@ -198,10 +203,11 @@ void GameWindow::Repaint() {
 
 QString GameWindow::BoardNews() const {
     const GameParameters& p = Parameters();
-    const auto row = [&](int r) { return QString::fromStdString(DescribeRow(p, state_, r)); };
-    if (state_.CurrentRow <= 0) return QuestionLabel->text() + ", " + ScoreLabel->text() + ". " + row(0);
-    QString news = row(std::min(state_.CurrentRow, p.RowCount) - 1);
-    if (QuestionOpen()) news += ". " + row(state_.CurrentRow);
+    const GameState& state = State();
+    const auto row = [&](int r) { return QString::fromStdString(DescribeRow(p, state, r)); };
+    if (state.CurrentRow <= 0) return QuestionLabel->text() + ", " + ScoreLabel->text() + ". " + row(0);
+    QString news = row(std::min(state.CurrentRow, p.RowCount) - 1);
+    if (QuestionOpen()) news += ". " + row(state.CurrentRow);
     return news;
 }
 
@@ -336,7 +342,7 @@ void GameWindow::ScrollControls(QPoint offset) {
     scrolled_ = offset;
 }
 
-void GameWindow::PaintWindow() {
+void GameWindow::UpdateBoardPicture() {
     // The picture is drawn at the screen's resolution, whatever its ratio to the design's
     // pixels, so the window system shows it as it is instead of enlarging it.
     const double ratio = devicePixelRatioF();
@@ -346,12 +352,12 @@ void GameWindow::PaintWindow() {
     // resize, another screen scale. A paint for anything else (the field's cursor blinking,
     // a label's new text, a notice moved over the window) copies the kept picture. The
     // letters take the design's window-text colour, never the desktop's.
-    board_.Update(data_.Parameters, state_, {data_.ArrowBitmap, data_.BackgroundBitmap}, pixels, ratio,
+    board_.Update(Parameters(), State(), {arrow_, tile_}, pixels, ratio,
                   palette().color(QPalette::WindowText));
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {
-    PaintWindow();
+    UpdateBoardPicture();
     // The painter is clipped to the region asked for, so only that part is copied.
     QPainter(this).drawImage(0, 0, board_.Image());
 }

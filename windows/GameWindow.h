@@ -2,7 +2,7 @@
 // proposal field, and hands every event of a game to the rules.
 #pragma once
 
-#include "game/Game.h"
+#include "base/GameParameters.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
 #include "windows/Controls.h"
@@ -21,28 +21,27 @@ class QScrollBar;
 
 namespace pivro {
 
-class Notices;
+class Session;
 class SpokenStatus;
-struct ProgramData;
 
 class GameWindow : public PlainKeysDialog, public GameView {
     Q_OBJECT
 public:
-    // opener: the window that opens it, which it stays above.
-    GameWindow(ProgramData& program, Notices& notices, QWidget* opener = nullptr);
+    // The games of session are played in it. opener: the window that opens it, which it stays above.
+    GameWindow(Session& session, QWidget* opener = nullptr);
     ~GameWindow() override;
 
     // Shows the window modally and starts a game; returns when it closes.
     int ShowModal();
 
-    const GameState& State() const { return state_; }
+    const GameState& State() const;
     // The proposal field's context menu, as the player gets it (owned by the caller).
     QMenu* ProposalContextMenu();
     // The client area left to the board and the controls: the window less its scroll bars.
     int ClientWidth() const;
     int ClientHeight() const;
     const GameParameters& Parameters() const;
-    bool QuestionOpen() const { return game_.QuestionOpen(); }
+    bool QuestionOpen() const;
     // What screen readers hear of the board and the labels, which they do not read by themselves.
     SpokenStatus& Status() const { return *status_; }
     // The words the status line is given after the board has changed: the question, score and
@@ -63,16 +62,6 @@ public:
     void FocusProposal() override;
     void CloseWithOk() override;
 
-    QLabel* ProposalLabel;
-    QLabel* QuestionLabel;
-    QLabel* ScoreLabel;
-    QLineEdit* ProposalField;
-    QPushButton* OkButton;
-    QLabel* Decoration;
-    // Shown only while a visible control reaches past the client area's right or bottom edge.
-    QScrollBar* HorzScrollBar;
-    QScrollBar* VertScrollBar;
-
 public slots:
     void StartGame();
     void JudgeProposal();
@@ -86,6 +75,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each has its name as its object name, by which the tests find it (findChild).
+    QLabel* ProposalLabel;
+    QLabel* QuestionLabel;
+    QLabel* ScoreLabel;
+    QLineEdit* ProposalField;
+    QPushButton* OkButton;
+    QLabel* Decoration;
+    // Shown only while a visible control reaches past the client area's right or bottom edge.
+    QScrollBar* HorzScrollBar;
+    QScrollBar* VertScrollBar;
+
     void FitToClientArea();
     void FitControls();
     void LayOut();
@@ -96,15 +96,15 @@ private:
     int ScrollBarExtent() const;
     QPoint ControlsReach() const;
     void KeepNormalGeometryWhenMaximised();
-    void PaintWindow();
+    void UpdateBoardPicture();
     bool ProposalKeyPress(QKeyEvent* event);
     void ShowProposalMenu(const QPoint& at);
     void SayNewsWhenHeard();
     void SayNews();
 
-    ProgramData& data_;
-    GameState state_;
-    Game game_;
+    Session& session_;
+    QImage arrow_;  // drawn with the colour of its bottom-left pixel transparent
+    QImage tile_;   // the board's background tile
     BoardPicture board_;
     int showing_ = 0;  // counts showings, so a queued request never reaches the next one
     QPoint scrolled_;  // how far the controls stand scrolled from their places

@@ -15,10 +15,12 @@ public:
     explicit HelpWindow(QWidget* opener = nullptr);
     int ShowModal();
 
+    static const char* const kHelpText;
+
+private:
+    // Each has its name as its object name, by which the tests find it (findChild).
     QTextEdit* HelpText;
     QPushButton* CloseButton;
-
-    static const char* const kHelpText;
 };
 
 } // namespace pivro

@@ -2,7 +2,6 @@
 
 #include "base/Notices.h"
 #include "base/Version.h"
-#include "platform/FileReplace.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Modality.h"
 #include "platform/gui/Palette.h"
@@ -11,8 +10,7 @@
 #include "platform/gui/StartupMarks.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WindowStates.h"
-#include "settings/SettingsFolder.h"
-#include "settings/SettingsFile.h"
+#include "session/Session.h"
 #include "windows/Controls.h"
 #include "windows/GameWindow.h"
 #include "windows/HelpWindow.h"
@@ -49,7 +47,7 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QSiz
 }
 } // namespace
 
-MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(nullptr), notices_(notices) {
+MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(nullptr) {
     // Before the title is set: Qt 6.8 makes the window's accessible interface as its title is
     // set, and keeps it, so that a factory installed after that is never asked for this one.
     static const bool accessibilityInstalled = [] {
@@ -90,7 +88,8 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
 
     CentreOnScreen(this);
     StartupMark("form1-widgets");
-    LoadData(words);
+    session_ = OpenSession(words, notices);
+    StartupMark("lists");
 }
 
 std::vector<QFont> MainWindow::Fonts() {
@@ -100,41 +99,21 @@ std::vector<QFont> MainWindow::Fonts() {
 }
 
 MainWindow::~MainWindow() {
-    // The windows it opens go first, in the reverse order of their making: they use its data.
+    // The windows it opens go first, in the reverse order of their making: they show its session.
     help_.reset();
     game_.reset();
     settings_.reset();
-    ReleaseData();
 }
 
 void MainWindow::MakeOtherWindows() {
     if (settings_) return;
     // Each window is tied to the one that opens it (its transient parent, not its owner), so
     // that the window manager never puts the window it blocks above it.
-    settings_ = std::make_unique<SettingsDialog>(notices_, *data_.SettingsLines, data_.SettingsPath, this);
-    game_ = std::make_unique<GameWindow>(data_, notices_, this);
+    settings_ = std::make_unique<SettingsDialog>(*session_, this);
+    game_ = std::make_unique<GameWindow>(*session_, this);
     help_ = std::make_unique<HelpWindow>(settings_.get());
     settings_->SetHelpWindow(*help_);
     StartupMark("other-windows");
-}
-
-void MainWindow::LoadData(const ResourceLookup& words) {
-    data_.SettingsPath = MakeSettingsPath();
-    // What a save killed before its rename left beside the settings file goes at once; the
-    // next save would otherwise be the first to see it.
-    RemoveKilledSaves(data_.SettingsPath);
-    data_.Random = std::make_unique<SeededRandom>(SeedFromClock());
-    data_.SettingsLines = std::make_unique<StringList>();
-    if (!LoadWordLists(data_.Lists, words, notices_)) return;  // fatal: the program ends
-    StartupMark("lists");
-    data_.ArrowBitmap = ReadPicture(":/images/FLECHE", "bmp");
-    // Kept in the screen's format: the tile is copied dozens of times at every paint.
-    data_.BackgroundBitmap = ReadPicture(":/images/FOND", "bmp").convertToFormat(QImage::Format_RGB32);
-}
-
-void MainWindow::ReleaseData() {
-    // Everything ProgramData holds frees itself; nothing here can fail.
-    data_.SettingsLines.reset();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -148,7 +127,7 @@ void MainWindow::OpenSettings() {
 }
 
 void MainWindow::PlayGame() {
-    data_.Parameters = ReadSettingsFile(*data_.SettingsLines, data_.SettingsPath);
+    session_->ReadGameParameters();
     MakeOtherWindows();
     game_->ShowModal();
 }

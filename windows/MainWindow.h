@@ -1,8 +1,6 @@
-// The main window. Its creation loads the program's data; "Commencer" plays a game,
-// "Paramètres" opens the settings.
+// The main window. Its creation opens the session (Session: the lists, the settings file);
+// "Commencer" plays a game, "Paramètres" opens the settings.
 #pragma once
-
-#include "windows/ProgramData.h"
 
 #include <QFont>
 #include <QWidget>
@@ -18,6 +16,7 @@ class GameWindow;
 class HelpWindow;
 class Notices;
 class ResourceLookup;
+class Session;
 class SettingsDialog;
 
 class MainWindow : public QWidget {
@@ -36,20 +35,10 @@ public:
     // against the toolkit's fonts), for the start-up to load ahead (LoadFont).
     static std::vector<QFont> Fonts();
 
-    ProgramData& Data() { return data_; }
     // Makes the windows it opens (settings dialog, game window, help window), hidden, unless
     // they exist: start-up does it after the main window's first frame, so that their fonts
     // and pictures do not delay it, and a button pressed before then does it first.
     void MakeOtherWindows();
-    SettingsDialog* Settings() const { return settings_.get(); }
-    GameWindow* Game() const { return game_.get(); }
-    HelpWindow* Help() const { return help_.get(); }
-
-    QLabel* Banner;
-    QLabel* Illustration;
-    QLabel* VersionLabel;
-    QPushButton* SettingsButton;
-    QPushButton* StartButton;
 
 public slots:
     void OpenSettings();
@@ -59,11 +48,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void LoadData(const ResourceLookup& words);
-    void ReleaseData();
+    // Each has its name as its object name, by which the tests find it (findChild).
+    QLabel* Banner;
+    QLabel* Illustration;
+    QLabel* VersionLabel;
+    QPushButton* SettingsButton;
+    QPushButton* StartButton;
 
-    Notices& notices_;
-    ProgramData data_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<SettingsDialog> settings_;
     std::unique_ptr<GameWindow> game_;
     std::unique_ptr<HelpWindow> help_;

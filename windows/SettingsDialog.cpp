@@ -1,8 +1,5 @@
 #include "windows/SettingsDialog.h"
 
-#include "base/Notices.h"
-#include "platform/Exceptions.h"
-#include "platform/StringList.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/Modality.h"
@@ -11,6 +8,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/Transient.h"
 #include "platform/gui/WindowStates.h"
+#include "session/Session.h"
 #include "settings/DialogFields.h"
 #include "windows/Controls.h"
 #include "windows/HelpWindow.h"
@@ -31,8 +29,7 @@ const QStringList kCounts{"5", "6", "7", "8", "9"};
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener)
-    : PlainKeysDialog(nullptr), notices_(notices), lines_(lines), path_(path) {
+SettingsDialog::SettingsDialog(Session& session, QWidget* opener) : PlainKeysDialog(nullptr), session_(session) {
     setObjectName("SettingsDialog");
     setWindowTitle("Paramètres");
     // Fixed size: minimise and close, but nothing to maximise.
@@ -101,7 +98,7 @@ int SettingsDialog::ShowModal() {
 
 void SettingsDialog::FillFromFile() {
     ShowDifficulty();
-    const DialogFields fields = ReadDialogFields(lines_, path_);  // every fallback when unreadable
+    const DialogFields fields = session_.ReadDialogFields();  // every fallback when unreadable
     ColumnsGroup->SetItemIndex(fields.ColumnIndex);
     RowsGroup->SetItemIndex(fields.RowIndex);
     QuestionCountField->setText(FromSingleByte(fields.QuestionCount));
@@ -116,16 +113,7 @@ void SettingsDialog::ShowDifficulty() {
 void SettingsDialog::SaveAndClose() {
     const DialogFields fields{ColumnsGroup->ItemIndex(), RowsGroup->ItemIndex(), ToSingleByte(QuestionCountField->text()),
                               DifficultySlider->Position()};
-    if (const DialogRefusal refusal = LinesFromDialogFields(fields, lines_); refusal != DialogRefusal::None) {
-        notices_.ShowError(RefusalText(refusal), false, true);
-        return;
-    }
-    try {
-        lines_.SaveToFile(path_);
-    } catch (const Exception&) {
-        notices_.ShowError(kNotSavedText, false, true);
-    }
-    accept();
+    if (session_.SaveSettings(fields)) accept();
 }
 
 void SettingsDialog::ShowHelp() { help_->ShowModal(); }

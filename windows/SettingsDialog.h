@@ -1,10 +1,8 @@
-// The settings dialog. It fills its controls from the settings file at each opening
-// and, on OK, checks the entries and writes the file.
+// The settings dialog. At each opening its controls show the session's settings file; OK
+// hands their values to the session, which checks them and writes the file.
 #pragma once
 
 #include "windows/Controls.h"
-
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -13,21 +11,28 @@ class QPushButton;
 namespace pivro {
 
 class HelpWindow;
-class Notices;
 class RadioGroup;
-class StringList;
+class Session;
 class Slider;
 
 class SettingsDialog : public PlainKeysDialog {
     Q_OBJECT
 public:
-    // lines and path: the shared SettingsLines and SettingsPath.
-    // opener: the window that opens it, which it stays above.
-    SettingsDialog(Notices& notices, StringList& lines, const std::string& path, QWidget* opener = nullptr);
+    // The settings of session are shown and changed in it. opener: the window that opens it,
+    // which it stays above.
+    explicit SettingsDialog(Session& session, QWidget* opener = nullptr);
     int ShowModal();
     // The help window "Aide" opens.
     void SetHelpWindow(HelpWindow& help) { help_ = &help; }
 
+public slots:
+    void FillFromFile();
+    void ShowDifficulty();
+    void SaveAndClose();
+    void ShowHelp();
+
+private:
+    // Each has its name as its object name, by which the tests find it (findChild).
     RadioGroup* ColumnsGroup;
     RadioGroup* RowsGroup;
     QLabel* QuestionsLabel;
@@ -41,16 +46,7 @@ public:
     QLabel* ExpertLabel;
     QPushButton* OkButton;
 
-public slots:
-    void FillFromFile();
-    void ShowDifficulty();
-    void SaveAndClose();
-    void ShowHelp();
-
-private:
-    Notices& notices_;
-    StringList& lines_;
-    const std::string& path_;
+    Session& session_;
     HelpWindow* help_ = nullptr;
 };
 

@@ -32,7 +32,7 @@ bool LoadWordLists(WordLists& lists, const ResourceLookup& resources, Notices& n
             failure = "Mémoire insuffisante";
         }
         if (!failure.empty()) {
-            notices.ShowError(failure, true, true);
+            notices.ShowError(failure, Fatality::Fatal, Beep::With);
             return false;
         }
     }

@@ -15,6 +15,7 @@
 #include "settings/SettingsFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -43,6 +44,17 @@ const std::string& SettingsPath() {
     return path;
 }
 
+// The file's bytes as the save left them.
+std::string ReadWhole(const std::string& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
 pivro::DialogFields FieldsOf(const std::uint8_t* data, std::size_t size) {
     const auto at = [&](std::size_t i) { return i < size ? data[i] : std::uint8_t{0}; };
     pivro::DialogFields fields;
@@ -59,9 +71,7 @@ pivro::DialogFields FieldsOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const pivro::DialogFields fields = FieldsOf(data, size);
-    pivro::StringList lines;
-    lines.Add("earlier content");
-    const pivro::DialogRefusal refusal = pivro::LinesFromDialogFields(fields, lines);
+    const pivro::DialogRefusal refusal = pivro::CheckDialogFields(fields);
 
     // The checks of OK, in their order, done independently.
     const std::string column = std::to_string(fields.ColumnIndex + 5);
@@ -69,12 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string difficulty = std::to_string(fields.Difficulty);
     if (fields.ColumnIndex == -1) {
         FUZZ_CHECK(refusal == pivro::DialogRefusal::NoColumnCount);
-        FUZZ_CHECK(EntriesOf(lines).empty());
         return 0;
     }
     if (fields.RowIndex == -1) {
         FUZZ_CHECK(refusal == pivro::DialogRefusal::NoRowCount);
-        FUZZ_CHECK(EntriesOf(lines) == std::vector<std::string>{column});
         return 0;
     }
     const std::optional<std::int32_t> count = reference::StrToInt(fields.QuestionCount);
@@ -82,22 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!count || *count < 1 || *count > 100 || file.size() > kReaderBound) {
         FUZZ_CHECK(refusal == (!count || *count < 1 || *count > 100 ? pivro::DialogRefusal::BadQuestionCount
                                                                     : pivro::DialogRefusal::QuestionCountTooLong));
-        FUZZ_CHECK((EntriesOf(lines) == std::vector<std::string>{column, row}));
         return 0;
     }
     FUZZ_CHECK(refusal == pivro::DialogRefusal::None);
-    FUZZ_CHECK((EntriesOf(lines) == std::vector<std::string>{column, row, fields.QuestionCount, difficulty}));
+    FUZZ_CHECK((EntriesOf(pivro::LinesFromDialogFields(fields)) == std::vector<std::string>{column, row, fields.QuestionCount, difficulty}));
 
-    // Saved to a real file, then read as the next game and the next opening of the dialog do.
+    // Saved to a real file as OK saves it, then read as the next game and the next opening of
+    // the dialog do.
     const std::string& path = SettingsPath();
-    lines.SaveToFile(path);
-    pivro::StringList read;
-    const pivro::GameParameters next = pivro::ReadSettingsFile(read, path);
+    FUZZ_CHECK(pivro::SaveDialogFields(fields, path));
+    FUZZ_CHECK(ReadWhole(path) == file);
+    const pivro::GameParameters next = pivro::ReadSettingsFile(path);
     FUZZ_CHECK(next.WordLength == fields.ColumnIndex + 5);
     FUZZ_CHECK(next.RowCount == fields.RowIndex + 5);
     FUZZ_CHECK(next.QuestionCount == *count);
     FUZZ_CHECK(next.Difficulty == fields.Difficulty);
-    pivro::StringList shown;
-    FUZZ_CHECK(pivro::ReadDialogFields(shown, path) == fields);
+    FUZZ_CHECK(pivro::ReadDialogFields(path) == fields);
     return 0;
 }

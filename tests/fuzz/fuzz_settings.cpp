@@ -4,6 +4,7 @@
 #include "FuzzCheck.h"
 #include "ListEntries.h"
 #include "Reference.h"
+#include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "settings/DialogFields.h"
 #include "settings/SettingsFile.h"
@@ -72,17 +73,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readable ? reference::Lines(std::string_view(reinterpret_cast<const char*>(data), size)) : std::vector<std::string>{};
 
     pivro::StringList list;
-    list.Add("earlier content");
-    const pivro::GameParameters p = pivro::ReadSettingsFile(list, path);
-    FUZZ_CHECK(EntriesOf(list) == (readable ? lines : std::vector<std::string>{"earlier content"}));
+    try {
+        list.LoadFromFile(path);  // the reader's own load
+    } catch (const pivro::Exception&) {
+    }
+    FUZZ_CHECK(EntriesOf(list) == (readable ? lines : std::vector<std::string>{}));
+    const pivro::GameParameters p = pivro::ReadSettingsFile(path);
     FUZZ_CHECK(p.WordLength == ExpectedBoardSize(reference::Value(lines, 0), 6));
     FUZZ_CHECK(p.RowCount == ExpectedBoardSize(reference::Value(lines, 1), 7));
     FUZZ_CHECK(p.QuestionCount == reference::Value(lines, 2).value_or(10));
     FUZZ_CHECK(p.Difficulty == reference::Value(lines, 3).value_or(50));
 
-    // The dialog maps what its own load reads, the same load as above; a file it cannot read
-    // gives every fallback.
-    const pivro::DialogFields f = pivro::ReadDialogFields(list, path);
+    // The dialog maps what the same reader reads; a file it cannot read gives every fallback.
+    const pivro::DialogFields f = pivro::ReadDialogFields(path);
     FUZZ_CHECK(f.ColumnIndex == ExpectedItem(reference::Value(lines, 0), 1));
     FUZZ_CHECK(f.RowIndex == ExpectedItem(reference::Value(lines, 1), 2));
     FUZZ_CHECK(f.QuestionCount == (lines.size() > 2 ? lines[2] : std::string("10")));
