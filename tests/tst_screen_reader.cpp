@@ -117,9 +117,8 @@ void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
 void TestScreenReader::lostQuestionsLastRowIsSaidBeforeTheNextQuestion() {
     // The answer's notice opens as the last row is judged, and the next question is drawn as
     // it closes: the last row's marks are said with the new question, not dropped for it.
-    ProgramData data = SmallGame(2);
-    RecordingNotices notices;
-    GameWindow form(data, notices);
+    TestSession test(SmallGame(2));
+    GameWindow form(test.session);
     Listener listener{form.Status()};
     QStringList last;
     WhenModal([&](QWidget*) {
@@ -139,9 +138,8 @@ void TestScreenReader::lostQuestionsLastRowIsSaidBeforeTheNextQuestion() {
 
 void TestScreenReader::nothingIsSaidAfterTheGameIsWon() {
     // "Gagné !" then "Fini !" end it; the winning row is not said after them.
-    ProgramData data = SmallGame(1);
-    RecordingNotices notices;
-    GameWindow form(data, notices);
+    TestSession test(SmallGame(1));
+    GameWindow form(test.session);
     Listener listener{form.Status()};
     QStringList after{"not heard"};
     WhenModal([&](QWidget*) {
@@ -279,11 +277,10 @@ void TestScreenReader::settingsControlsAreNamedByTheirLabels() {
 }
 
 void TestScreenReader::difficultyIsSpokenAsItsPercentage() {
-    RecordingNotices notices;
-    StringList lines;
-    SettingsDialog dialog(notices, lines, "/nonexistent/paramètres.txt");
-    dialog.DifficultySlider->SetPosition(37);
-    QAccessibleInterface* iface = ChildFor(&dialog, dialog.DifficultySlider);
+    TestSession test;
+    SettingsDialog dialog(test.session);
+    Child<Slider>(dialog, "DifficultySlider")->SetPosition(37);
+    QAccessibleInterface* iface = ChildFor(&dialog, Child<Slider>(dialog, "DifficultySlider"));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Slider);
     QAccessibleValueInterface* value = iface->valueInterface();
@@ -292,8 +289,8 @@ void TestScreenReader::difficultyIsSpokenAsItsPercentage() {
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 100);
     value->setCurrentValue(40);
-    QCOMPARE(dialog.DifficultySlider->Position(), 40);
-    QCOMPARE(dialog.DifficultyValue->text(), QString("40 %"));
+    QCOMPARE(Child<Slider>(dialog, "DifficultySlider")->Position(), 40);
+    QCOMPARE(Child<QLabel>(dialog, "DifficultyValue")->text(), QString("40 %"));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Screen readers say a value's "valuetext" in place of its number.
     QAccessibleAttributesInterface* attributes = iface->attributesInterface();

@@ -196,8 +196,8 @@ void GameWindow::Repaint() {
     // row of a question lost. Its notice, the answer, opens before the row can be heard, and
     // the next question is drawn as it closes; that row is said first, then the new question.
     const QString news = BoardNews();
-    news_ = keepRow_ && state_.CurrentRow <= 0 ? news_ + ". " + news : news;
-    keepRow_ = !QuestionOpen() && state_.CurrentRow > 0 && state_.Guess != state_.Answer;
+    news_ = keepRow_ && State().CurrentRow <= 0 ? news_ + ". " + news : news;
+    keepRow_ = !QuestionOpen() && State().CurrentRow > 0 && State().Guess != State().Answer;
     SayNewsWhenHeard();
 }
 
