@@ -179,7 +179,7 @@ void TestSettingsDialog::openingFillsTheControls_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("slider");
-    // What each line gives is tested with the reader (tst_settingsfile); these rows check that
+    // What each line gives is tested with the reader (tst_settings_reader); these rows check that
     // the controls show it: fallbacks, an item for none, the slider's end, a long count.
     QTest::newRow("no file") << QByteArray() << 1 << 2 << "10" << 50;
     QTest::newRow("12, 4, abc, 150") << QByteArray("12\r\n4\r\nabc\r\n150\r\n") << 4 << -1 << "abc" << 100;
