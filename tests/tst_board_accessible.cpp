@@ -48,15 +48,15 @@ void TestBoardAccessible::describesARow() {
 
 void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
     TestSession test({5, 7, 3, 0});
-    GameWindow form(test.session);
+    GameWindow game(test.session);
     QStringList names, descriptions;
     QString fieldName;
     WhenModal([&](QWidget*) {
         for (const char* word : {"balle", "train"}) {
-            QTest::keyClicks(Child<QLineEdit>(form, "ProposalField"), word);
-            QTest::keyClick(Child<QLineEdit>(form, "ProposalField"), Qt::Key_Return);
+            QTest::keyClicks(Child<QLineEdit>(game, "ProposalField"), word);
+            QTest::keyClick(Child<QLineEdit>(game, "ProposalField"), Qt::Key_Return);
         }
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game);
         QVERIFY(window);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
@@ -68,11 +68,11 @@ void TestBoardAccessible::screenReaderReadsBothRowsAfterTwoProposals() {
                 QCOMPARE(child->state().selected, child->text(QAccessible::Description) == "ligne en cours");
                 QVERIFY(!child->rect().isEmpty());
             }
-            if (child->object() == Child<QLineEdit>(form, "ProposalField")) fieldName = child->text(QAccessible::Name);
+            if (child->object() == Child<QLineEdit>(game, "ProposalField")) fieldName = child->text(QAccessible::Name);
         }
-        form.close();
+        game.close();
     });
-    form.ShowModal();
+    game.ShowModal();
     QCOMPARE(names, (QStringList{
         "Ligne 1 : B mal placée, A bien placée, L mal placée, L bien placée, E bien placée",
         "Ligne 2 : T bien placée, R absente, A mal placée, I absente, N absente",

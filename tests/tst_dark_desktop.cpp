@@ -55,14 +55,14 @@ struct Windows {
         if (which == "splash") return std::make_unique<SplashWindow>();
         if (which == "main window") return std::make_unique<MainWindow>(QtResourceLookup(":/words/"), notices);
         if (which == "settings dialog") {
-            auto form = std::make_unique<SettingsDialog>(dialogSession.session);
-            form->FillFromFile();  // the defaults: 6, 7, "10", 50 %
-            return form;
+            auto dialog = std::make_unique<SettingsDialog>(dialogSession.session);
+            dialog->FillFromFile();  // the defaults: 6, 7, "10", 50 %
+            return dialog;
         }
-        auto form = std::make_unique<GameWindow>(gameSession.session);
-        form->StartGame();
-        Child<QLineEdit>(form, "ProposalField")->setText("BALLE");
-        return form;
+        auto game = std::make_unique<GameWindow>(gameSession.session);
+        game->StartGame();
+        Child<QLineEdit>(game, "ProposalField")->setText("BALLE");
+        return game;
     }
 };
 
@@ -144,8 +144,8 @@ void TestDarkDesktop::boardLettersAreBlack() {
     const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
     QApplication::setPalette(DarkPalette());
     Windows windows;
-    const std::unique_ptr<QWidget> form = windows.Make("game window");
-    auto& game = static_cast<GameWindow&>(*form);
+    const std::unique_ptr<QWidget> made = windows.Make("game window");
+    auto& game = static_cast<GameWindow&>(*made);
     Grab(game);
     const QImage board = game.BoardImage();
     QCOMPARE(board.size(), QSize(815, 637));

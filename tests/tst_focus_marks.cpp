@@ -147,9 +147,9 @@ void TestFocusMarks::marksStandOutFromTheirGround() {
     QFETCH(QString, control);
     QFETCH(QString, other);
     Windows windows;
-    QWidget* form = windows.Make(window);
+    QWidget* opened = windows.Make(window);
     const auto find = [&](const QString& path) {
-        QWidget* found = form;
+        QWidget* found = opened;
         for (const QString& name : path.split('/')) found = found->findChild<QWidget*>(name);
         return found;
     };
@@ -160,17 +160,17 @@ void TestFocusMarks::marksStandOutFromTheirGround() {
     // beside the text.
     if (auto* field = qobject_cast<QLineEdit*>(target)) field->clear();
     if (auto* box = qobject_cast<QTextEdit*>(target)) box->setCursorWidth(0);
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-    form->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a Tab: marks show
+    opened->show();
+    opened->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    opened->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a Tab: marks show
     away->setFocus(Qt::OtherFocusReason);
     QVERIFY(away->hasFocus());
-    const QImage without = Shot(form);
+    const QImage without = Shot(opened);
     target->setFocus(Qt::OtherFocusReason);
     QVERIFY(target->hasFocus());
-    const QImage with = Shot(form);
-    const QRect targetRect(target->mapTo(form, QPoint()), target->size()), awayRect(away->mapTo(form, QPoint()), away->size());
+    const QImage with = Shot(opened);
+    const QRect targetRect(target->mapTo(opened, QPoint()), target->size()), awayRect(away->mapTo(opened, QPoint()), away->size());
     // The help's OK lies over its text box: the box is the OK's ground, not a control beside it.
     const QRect area = targetRect.adjusted(-3, -3, 3, 3);
     const Mark mark = Measure(without, with, area, awayRect.contains(targetRect) ? QRect() : awayRect);

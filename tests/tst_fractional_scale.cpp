@@ -30,15 +30,15 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
     const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QVERIFY2(ratio > 1 && ratio != std::floor(ratio), "run with a fractional QT_SCALE_FACTOR");
     TestSession test({6, 7, 3, 0}, MakeLists(6, {"BALLON", "TABLES"}, {"TABLES"}));
-    GameWindow form(test.session);
-    form.StartGame();
-    QCOMPARE(form.devicePixelRatioF(), ratio);
+    GameWindow game(test.session);
+    game.StartGame();
+    QCOMPARE(game.devicePixelRatioF(), ratio);
 
     // What the window gives the window system, in device pixels.
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = game.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QSize pixels(qRound(815 * ratio), qRound(637 * ratio));
     QCOMPARE(shown.size(), pixels);
-    QCOMPARE(form.BoardImage().size(), pixels);
+    QCOMPARE(game.BoardImage().size(), pixels);
 
     const BoardGeometry g = ComputeBoardGeometry(815, 637, 6, 7, 0);
     const int c = qRound(g.c * ratio), w = std::max(1, qRound(ratio));
@@ -50,19 +50,19 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
 
     // Between the labels and the proposal row nothing covers the board: shown as drawn.
     const QRect band(0, qRound(g.T * ratio), pixels.width(), qRound((g.B - g.T) * ratio));
-    const QImage board = form.BoardImage().convertToFormat(QImage::Format_RGB32);
+    const QImage board = game.BoardImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown.copy(band) == board.copy(band));
 
     // A proposal: the kept picture is drawn again, letters, marks and tiles where a fresh
     // drawing of the same state puts them, and shown as drawn.
-    Child<QLineEdit>(form, "ProposalField")->setText("BALLON");
-    QTest::keyClick(Child<QLineEdit>(form, "ProposalField"), Qt::Key_Return);
+    Child<QLineEdit>(game, "ProposalField")->setText("BALLON");
+    QTest::keyClick(Child<QLineEdit>(game, "ProposalField"), Qt::Key_Return);
     QApplication::processEvents();
-    QCOMPARE(form.State().CurrentRow, 1);
+    QCOMPARE(game.State().CurrentRow, 1);
     QImage fresh(pixels, QImage::Format_RGB32);
-    PaintBoard(fresh, form.Parameters(), form.State(), {QImage(":/images/FLECHE"), QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32)},
-               form.palette().color(QPalette::WindowText), ratio);
-    const QImage afterProposal = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    PaintBoard(fresh, game.Parameters(), game.State(), {QImage(":/images/FLECHE"), QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32)},
+               game.palette().color(QPalette::WindowText), ratio);
+    const QImage afterProposal = game.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (afterProposal.copy(band) != fresh.copy(band)) {
         afterProposal.save(QDir(QDir::tempPath()).filePath("pivro-scaled-after-proposal.png"));
         QFAIL("after a proposal, the board shown differs from a fresh drawing of the same state");

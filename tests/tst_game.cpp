@@ -97,7 +97,7 @@ void TestGame::gameStartShowsTheFirstLetter() {
             if (c || r) QVERIFY(f.state.CellLetters[c][r] == ' ' && f.state.CellMarks[c][r] == mkNone);
     QCOMPARE(f.state.CurrentRow, 0);
     QCOMPARE(f.state.QuestionNumber, 1);
-    QCOMPARE(f.window.log, (std::vector<std::string>{"label3:Score : 0 Pts", "label2:Question n°1", "repaint", "clear", "focus"}));
+    QCOMPARE(f.window.log, (std::vector<std::string>{"score:Score : 0 Pts", "question:Question n°1", "repaint", "clear", "focus"}));
     QVERIFY(f.notices.shown.empty());
 }
 
@@ -334,7 +334,7 @@ void TestGame::zeroQuestionsEndsAtOnce() {
     QCOMPARE(f.Texts(), (std::vector<std::string>{"Fini !"}));
     QCOMPARE(f.notices.shown[0].kind, NoticeKind::Plain);
     QCOMPARE(f.notices.shown[0].sound, NoticeSound::None);
-    QCOMPARE(f.window.log, (std::vector<std::string>{"label3:Score : 0 Pts", "close"}));
+    QCOMPARE(f.window.log, (std::vector<std::string>{"score:Score : 0 Pts", "close"}));
     QVERIFY(f.random.bounds.empty());
 }
 

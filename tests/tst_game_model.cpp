@@ -34,7 +34,7 @@ struct Model {
 
     void Start() {
         question = score = 0;
-        events.push_back("label3:Score : 0 Pts");
+        events.push_back("score:Score : 0 Pts");
         Next();
     }
     void Next() {
@@ -46,7 +46,7 @@ struct Model {
             return;
         }
         if (question < kLargest) ++question;
-        events.push_back("label2:Question n°" + std::to_string(question));
+        events.push_back("question:Question n°" + std::to_string(question));
         const bool expert = random.Draw(100) < p.Difficulty;
         const WordList& list = expert ? *lists.Expert[p.WordLength] : *lists.Easy[p.WordLength];
         answer = list[random.Draw(list.Count())];
@@ -85,7 +85,7 @@ struct Model {
                 open = false;
                 events.push_back("notice:Gagné !");
                 score += std::min(50 * (2 * p.RowCount - row), kLargest - score);
-                events.push_back("label3:Score : " + std::to_string(score) + " Pts");
+                events.push_back("score:Score : " + std::to_string(score) + " Pts");
                 Next();
                 return;
             }
@@ -189,7 +189,7 @@ void TestGameModel::seededGamesMatchTheModel() {
         auto events = [&] {
             std::vector<std::string> out;
             for (const auto& e : window.log)
-                if (e.rfind("label", 0) == 0 || e.rfind("notice", 0) == 0 || e == "close") out.push_back(e);
+                if (e.rfind("question:", 0) == 0 || e.rfind("score:", 0) == 0 || e.rfind("notice:", 0) == 0 || e == "close") out.push_back(e);
             return out;
         };
         game.StartGame();
@@ -244,7 +244,7 @@ void TestGameModel::anyOrderOfCallsStaysInTheBoard() {
         auto events = [&] {
             std::vector<std::string> out;
             for (const auto& e : window.log)
-                if (e.rfind("label", 0) == 0 || e.rfind("notice", 0) == 0 || e == "close") out.push_back(e);
+                if (e.rfind("question:", 0) == 0 || e.rfind("score:", 0) == 0 || e.rfind("notice:", 0) == 0 || e == "close") out.push_back(e);
             return out;
         };
         const WordList& expert = *lists_.Expert[p.WordLength];

@@ -31,8 +31,8 @@ namespace {
 // A game window showing a session of its own, with one answer possible: TABLE.
 struct Window {
     TestSession test;
-    std::unique_ptr<GameWindow> form;
-    explicit Window(GameParameters p = {5, 7, 3, 0}) : test(p), form(std::make_unique<GameWindow>(test.session)) {}
+    std::unique_ptr<GameWindow> game;
+    explicit Window(GameParameters p = {5, 7, 3, 0}) : test(p), game(std::make_unique<GameWindow>(test.session)) {}
     QStringList Texts() const { return test.Texts(); }
 };
 
@@ -88,7 +88,7 @@ private slots:
 
 void TestGameWindow::createdAsLaidOut() {
     Window w;
-    GameWindow& f = *w.form;
+    GameWindow& f = *w.game;
     QCOMPARE(f.windowTitle(), QString("Pivro"));
     QCOMPARE(Child<QLabel>(f, "ProposalLabel")->text(), QString("Mot proposé"));
     QCOMPARE(Child<QLabel>(f, "QuestionLabel")->font().pixelSize(), 19);
@@ -124,25 +124,25 @@ void TestGameWindow::keyFilter() {
     QFETCH(QString, typed);
     QFETCH(QString, field);
     Window w;
-    w.form->show();
-    Child<QLineEdit>(w.form, "ProposalField")->clear();
-    Child<QLineEdit>(w.form, "ProposalField")->setFocus();
+    w.game->show();
+    Child<QLineEdit>(w.game, "ProposalField")->clear();
+    Child<QLineEdit>(w.game, "ProposalField")->setFocus();
     for (QChar ch : typed) {
         if (ch.unicode() < 128) {
-            QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), ch.toLatin1());
+            QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), ch.toLatin1());
         } else {  // a key of a French keyboard that types an accented letter
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(Child<QLineEdit>(w.form, "ProposalField"), &press);
+            QApplication::sendEvent(Child<QLineEdit>(w.game, "ProposalField"), &press);
         }
     }
-    QCOMPARE(Child<QLineEdit>(w.form, "ProposalField")->text(), field);
+    QCOMPARE(Child<QLineEdit>(w.game, "ProposalField")->text(), field);
     QVERIFY(w.test.notices.shown.empty());
 }
 
 void TestGameWindow::pastedTextIsFiltered() {
     Window w;
-    w.form->show();
-    GameWindow& f = *w.form;
+    w.game->show();
+    GameWindow& f = *w.game;
     Child<QLineEdit>(f, "ProposalField")->clear();
     QGuiApplication::clipboard()->setText("ta-b le1\u00e9");
     Child<QLineEdit>(f, "ProposalField")->paste();  // the context menu's Paste
@@ -169,7 +169,7 @@ void TestGameWindow::pastedTextIsFiltered() {
 void TestGameWindow::contextMenuIsInFrench() {
     QVERIFY(InstallToolkitTranslations());
     Window w;
-    const std::unique_ptr<QMenu> menu(w.form->ProposalContextMenu());
+    const std::unique_ptr<QMenu> menu(w.game->ProposalContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
@@ -184,8 +184,8 @@ void TestGameWindow::contextMenuIsInFrench() {
 void TestGameWindow::proposalFieldTakesMoreThan32767Characters() {
     // The whole paste reaches the filter, which keeps the 40,000 letters.
     Window w;
-    w.form->show();
-    GameWindow& f = *w.form;
+    w.game->show();
+    GameWindow& f = *w.game;
     Child<QLineEdit>(f, "ProposalField")->clear();
     QGuiApplication::clipboard()->setText(QString(40000, 'a') + "-");
     Child<QLineEdit>(f, "ProposalField")->paste();
@@ -198,55 +198,55 @@ void TestGameWindow::proposalFieldTakesMoreThan32767Characters() {
 void TestGameWindow::enterOnAnEmptyFieldCostsARow() {
     Window w;
     WhenModal([&](QWidget*) {
-        QCOMPARE(w.form->State().CurrentRow, 0);
-        QCOMPARE(Child<QLineEdit>(w.form, "ProposalField")->text(), QString());
-        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
-        QCOMPARE(w.form->State().CurrentRow, 1);
-        QCOMPARE(Child<QLineEdit>(w.form, "ProposalField")->text(), QString());  // Enter is never inserted
-        w.form->close();
+        QCOMPARE(w.game->State().CurrentRow, 0);
+        QCOMPARE(Child<QLineEdit>(w.game, "ProposalField")->text(), QString());
+        QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);
+        QCOMPARE(w.game->State().CurrentRow, 1);
+        QCOMPARE(Child<QLineEdit>(w.game, "ProposalField")->text(), QString());  // Enter is never inserted
+        w.game->close();
     });
-    w.form->ShowModal();
+    w.game->ShowModal();
     QCOMPARE(w.Texts(), QStringList{"Erreur !\n\nVotre mot n'est pas de la bonne taille !\n\nVous perdez donc une ligne tant pis pour vous !"});
 }
 
 void TestGameWindow::heldEnterSubmitsOnce() {
     Window w;
     WhenModal([&](QWidget*) {
-        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
-        QCOMPARE(w.form->State().CurrentRow, 1);
+        QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);
+        QCOMPARE(w.game->State().CurrentRow, 1);
         // The key, still held, repeats: nothing more is submitted.
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
-            QApplication::sendEvent(Child<QLineEdit>(w.form, "ProposalField"), &repeat);
+            QApplication::sendEvent(Child<QLineEdit>(w.game, "ProposalField"), &repeat);
         }
-        QCOMPARE(w.form->State().CurrentRow, 1);
-        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);  // a new press does
-        QCOMPARE(w.form->State().CurrentRow, 2);
-        w.form->close();
+        QCOMPARE(w.game->State().CurrentRow, 1);
+        QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);  // a new press does
+        QCOMPARE(w.game->State().CurrentRow, 2);
+        w.game->close();
     });
-    w.form->ShowModal();
+    w.game->ShowModal();
     QCOMPARE(w.test.notices.shown.size(), std::size_t{2});
 }
 
 void TestGameWindow::enterOnTheFocusedOkButtonSubmits() {
     Window w;
     WhenModal([&](QWidget*) {
-        Child<QLineEdit>(w.form, "ProposalField")->setText("AB");
-        Child<QPushButton>(w.form, "OkButton")->setFocus();
-        QTest::keyClick(Child<QPushButton>(w.form, "OkButton"), Qt::Key_Return);
-        QCOMPARE(w.form->State().CurrentRow, 1);
-        QTest::keyClick(Child<QPushButton>(w.form, "OkButton"), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(w.form->State().CurrentRow, 2);
-        QVERIFY(!Child<QPushButton>(w.form, "OkButton")->isDefault());
-        w.form->close();
+        Child<QLineEdit>(w.game, "ProposalField")->setText("AB");
+        Child<QPushButton>(w.game, "OkButton")->setFocus();
+        QTest::keyClick(Child<QPushButton>(w.game, "OkButton"), Qt::Key_Return);
+        QCOMPARE(w.game->State().CurrentRow, 1);
+        QTest::keyClick(Child<QPushButton>(w.game, "OkButton"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w.game->State().CurrentRow, 2);
+        QVERIFY(!Child<QPushButton>(w.game, "OkButton")->isDefault());
+        w.game->close();
     });
-    w.form->ShowModal();
+    w.game->ShowModal();
 }
 
 void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
     Window w;
-    w.form->show();
-    GameWindow& f = *w.form;
+    w.game->show();
+    GameWindow& f = *w.game;
     Child<QLineEdit>(f, "ProposalField")->setText("DANS");
     Child<QLineEdit>(f, "ProposalField")->setCursorPosition(4);
     QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Backspace, Qt::ControlModifier);
@@ -268,8 +268,8 @@ void TestGameWindow::nineLetterWordsShowWhole_data() {
 void TestGameWindow::nineLetterWordsShowWhole() {
     QFETCH(QString, word);
     Window w;
-    w.form->show();
-    QLineEdit& field = *Child<QLineEdit>(w.form, "ProposalField");
+    w.game->show();
+    QLineEdit& field = *Child<QLineEdit>(w.game, "ProposalField");
     field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
     field.setText(word);
     field.setCursorPosition(0);
@@ -287,8 +287,8 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
     RecordingNotices loading;
     QVERIFY(LoadWordLists(lists, QtResourceLookup(":/words/"), loading));
     Window w;
-    w.form->show();
-    QLineEdit& field = *Child<QLineEdit>(w.form, "ProposalField");
+    w.game->show();
+    QLineEdit& field = *Child<QLineEdit>(w.game, "ProposalField");
     field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
     QLineEdit wide;
     wide.setFont(field.font());
@@ -360,10 +360,10 @@ void TestGameWindow::layoutFollowsTheClientSize() {
     QFETCH(QSize, client);
     QFETCH(QList<int>, expected);
     Window w;
-    w.form->show();
-    w.form->resize(client);
-    EVENTUALLY_COMPARE(w.form->size(), client);
-    GameWindow& f = *w.form;
+    w.game->show();
+    w.game->resize(client);
+    EVENTUALLY_COMPARE(w.game->size(), client);
+    GameWindow& f = *w.game;
     QCOMPARE((QList<int>{Child<QLabel>(f, "ProposalLabel")->x(), Child<QLabel>(f, "ProposalLabel")->y(), Child<QLineEdit>(f, "ProposalField")->x(), Child<QLineEdit>(f, "ProposalField")->y(), Child<QPushButton>(f, "OkButton")->x(), Child<QPushButton>(f, "OkButton")->y(),
                          Child<QLabel>(f, "Decoration")->x(), Child<QLabel>(f, "Decoration")->y(), Child<QLabel>(f, "ScoreLabel")->x()}),
              expected);
@@ -374,7 +374,7 @@ void TestGameWindow::layoutFollowsTheClientSize() {
 
 void TestGameWindow::narrowWindowScrolls() {
     Window w;
-    GameWindow& f = *w.form;
+    GameWindow& f = *w.game;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QVERIFY(!Child<QScrollBar>(f, "HorzScrollBar")->isVisible() && !Child<QScrollBar>(f, "VertScrollBar")->isVisible());
@@ -425,7 +425,7 @@ void TestGameWindow::longScoreShowsWholeInsideTheWindow_data() {
 void TestGameWindow::longScoreShowsWholeInsideTheWindow() {
     QFETCH(QSize, client);
     Window w;
-    GameWindow& f = *w.form;
+    GameWindow& f = *w.game;
     f.show();
     f.resize(client);
     EVENTUALLY_COMPARE(f.size(), client);
@@ -450,7 +450,7 @@ void TestGameWindow::longScoreShowsWholeInsideTheWindow() {
 // lays the controls out from what they show then, and needs no bar.
 void TestGameWindow::nextGameAfterALongScoreHasNoScrollBar() {
     Window w({5, 7, 1, 0});
-    GameWindow& f = *w.form;
+    GameWindow& f = *w.game;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.SetScoreLabel("Score : 10449 Pts");
@@ -473,7 +473,7 @@ void TestGameWindow::oneGameStartPerShowing() {
     Window w;
     int questionWhenChecked = -1;
     WhenModal([&](QWidget*) {
-        GameWindow& f = *w.form;
+        GameWindow& f = *w.game;
         QTest::keyClicks(Child<QLineEdit>(f, "ProposalField"), "balle");
         QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Return);
         // Activation events (a notice closed, another program and back) start nothing.
@@ -486,34 +486,34 @@ void TestGameWindow::oneGameStartPerShowing() {
         QCOMPARE(Child<QLabel>(f, "QuestionLabel")->text(), QString("Question n°1"));
         f.close();
     });
-    QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
+    QCOMPARE(w.game->ShowModal(), int(QDialog::Rejected));
     QCOMPARE(questionWhenChecked, 1);
 }
 
 void TestGameWindow::closingMidGameAbandonsItAndTheNextShowingStartsAfresh() {
     Window w;
     WhenModal([&](QWidget*) {
-        QTest::keyClicks(Child<QLineEdit>(w.form, "ProposalField"), "table");
-        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);  // won: question 2, 650 points
-        QCOMPARE(Child<QLabel>(w.form, "ScoreLabel")->text(), QString("Score : 650 Pts"));
-        QCOMPARE(Child<QLabel>(w.form, "QuestionLabel")->text(), QString("Question n°2"));
-        w.form->close();
+        QTest::keyClicks(Child<QLineEdit>(w.game, "ProposalField"), "table");
+        QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);  // won: question 2, 650 points
+        QCOMPARE(Child<QLabel>(w.game, "ScoreLabel")->text(), QString("Score : 650 Pts"));
+        QCOMPARE(Child<QLabel>(w.game, "QuestionLabel")->text(), QString("Question n°2"));
+        w.game->close();
     });
     const QPoint where(40, 30);
-    QCOMPARE(w.form->ShowModal(), int(QDialog::Rejected));
-    w.form->move(where);
-    w.form->resize(700, 500);
+    QCOMPARE(w.game->ShowModal(), int(QDialog::Rejected));
+    w.game->move(where);
+    w.game->resize(700, 500);
     w.test.notices.shown.clear();
-    QString label2, label3;
+    QString questionShown, scoreShown;
     WhenModal([&](QWidget*) {
-        label2 = Child<QLabel>(w.form, "QuestionLabel")->text();
-        label3 = Child<QLabel>(w.form, "ScoreLabel")->text();
-        QCOMPARE(w.form->size(), QSize(700, 500));  // as large as it was left
-        w.form->close();
+        questionShown = Child<QLabel>(w.game, "QuestionLabel")->text();
+        scoreShown = Child<QLabel>(w.game, "ScoreLabel")->text();
+        QCOMPARE(w.game->size(), QSize(700, 500));  // as large as it was left
+        w.game->close();
     });
-    w.form->ShowModal();
-    QCOMPARE(label2, QString("Question n°1"));
-    QCOMPARE(label3, QString("Score : 0 Pts"));
+    w.game->ShowModal();
+    QCOMPARE(questionShown, QString("Question n°1"));
+    QCOMPARE(scoreShown, QString("Score : 0 Pts"));
     QVERIFY(w.test.notices.shown.empty());
 }
 
@@ -521,33 +521,33 @@ void TestGameWindow::wholeGameEndsWithOk() {
     Window w({5, 5, 2, 0});
     WhenModal([&](QWidget*) {
         for (int q = 0; q < 2; ++q) {
-            QTest::keyClicks(Child<QLineEdit>(w.form, "ProposalField"), "table");
-            QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
+            QTest::keyClicks(Child<QLineEdit>(w.game, "ProposalField"), "table");
+            QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);
         }
     });
-    QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
+    QCOMPARE(w.game->ShowModal(), int(QDialog::Accepted));
     QCOMPARE(w.Texts(), (QStringList{"Gagné !", "Gagné !", "Fini !"}));
-    QCOMPARE(Child<QLabel>(w.form, "ScoreLabel")->text(), QString("Score : 900 Pts"));
-    QVERIFY(!w.form->isVisible());
+    QCOMPARE(Child<QLabel>(w.game, "ScoreLabel")->text(), QString("Score : 900 Pts"));
+    QVERIFY(!w.game->isVisible());
 }
 
 void TestGameWindow::zeroQuestionsOpensShowsFiniAndCloses() {
     Window w({5, 5, 0, 0});
-    QCOMPARE(w.form->ShowModal(), int(QDialog::Accepted));
+    QCOMPARE(w.game->ShowModal(), int(QDialog::Accepted));
     QCOMPARE(w.Texts(), QStringList{"Fini !"});
-    QCOMPARE(Child<QLabel>(w.form, "ScoreLabel")->text(), QString("Score : 0 Pts"));
+    QCOMPARE(Child<QLabel>(w.game, "ScoreLabel")->text(), QString("Score : 0 Pts"));
 }
 
 void TestGameWindow::boardShowsTheStateAfterAProposal() {
     Window w;
     QImage shown;
     WhenModal([&](QWidget*) {
-        QTest::keyClicks(Child<QLineEdit>(w.form, "ProposalField"), "balle");
-        QTest::keyClick(Child<QLineEdit>(w.form, "ProposalField"), Qt::Key_Return);
-        shown = w.form->BoardImage();
-        w.form->close();
+        QTest::keyClicks(Child<QLineEdit>(w.game, "ProposalField"), "balle");
+        QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);
+        shown = w.game->BoardImage();
+        w.game->close();
     });
-    w.form->ShowModal();
+    w.game->ShowModal();
     QCOMPARE(shown.size(), QSize(815, 637));
     // 815 x 637, 5 x 7: c = 62, L = 252, T = 74. Row 1: B yellow, A red; row 2 pre-filled.
     const int c = 62, L = 252, T = 74;
@@ -578,7 +578,7 @@ protected:
 void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
     Window w;
     WhenModal([&](QWidget*) {
-        GameWindow& f = *w.form;
+        GameWindow& f = *w.game;
         QApplication::processEvents();
         const int renders = f.BoardRenders();
         QVERIFY(renders >= 1);
@@ -610,7 +610,7 @@ void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
         QApplication::processEvents();
         QCOMPARE(f.BoardRenders(), renders + 2);
     });
-    w.form->ShowModal();
+    w.game->ShowModal();
 }
 
 void TestGameWindow::windowWithoutItsPictureIsLeftUnpainted() {
@@ -621,7 +621,7 @@ void TestGameWindow::windowWithoutItsPictureIsLeftUnpainted() {
     // painter and crashed), and they are painted again once the window's size fits.
     SkipPaintsWithoutPicture();
     Window w;
-    GameWindow& f = *w.form;
+    GameWindow& f = *w.game;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.activateWindow();

@@ -18,9 +18,9 @@ namespace {
 
 // Each line of the text as laid out on screen, in the window's coordinates: from its first
 // letter to its last (trailing blanks left out), and as tall as the line.
-QList<QRect> ScreenLines(const QTextEdit* memo) {
+QList<QRect> ScreenLines(const QTextEdit* box) {
     QList<QRect> rects;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
@@ -29,8 +29,8 @@ QList<QRect> ScreenLines(const QTextEdit* memo) {
             QTextCursor from(block), to(block);
             from.setPosition(block.position() + line.textStart());
             to.setPosition(block.position() + line.textStart() + letters);
-            const QRect a = memo->cursorRect(from), b = memo->cursorRect(to);
-            const QPoint origin = memo->viewport()->mapTo(memo->window(), QPoint());
+            const QRect a = box->cursorRect(from), b = box->cursorRect(to);
+            const QPoint origin = box->viewport()->mapTo(box->window(), QPoint());
             rects << QRect(QPoint(a.left(), a.top()), QPoint(b.left(), a.bottom())).translated(origin);
         }
     }
@@ -38,15 +38,15 @@ QList<QRect> ScreenLines(const QTextEdit* memo) {
 }
 
 // The distances between the tops of the lines on screen, from one line to the next.
-QList<int> LineSteps(const QTextEdit* memo) {
-    const QList<QRect> lines = ScreenLines(memo);
+QList<int> LineSteps(const QTextEdit* box) {
+    const QList<QRect> lines = ScreenLines(box);
     QList<int> steps;
     for (int i = 1; i < lines.size(); ++i) steps << lines[i].top() - lines[i - 1].top();
     return steps;
 }
 
-QRect Viewport(const QTextEdit* memo) {
-    return QRect(memo->viewport()->mapTo(memo->window(), QPoint()), memo->viewport()->size());
+QRect Viewport(const QTextEdit* box) {
+    return QRect(box->viewport()->mapTo(box->window(), QPoint()), box->viewport()->size());
 }
 
 } // namespace

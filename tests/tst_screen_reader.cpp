@@ -38,9 +38,9 @@ struct Listener {
     }
 };
 
-void Propose(GameWindow& form, const char* word) {
-    Child<QLineEdit>(form, "ProposalField")->setText(word);
-    QTest::keyClick(Child<QLineEdit>(form, "ProposalField"), Qt::Key_Return);
+void Propose(GameWindow& game, const char* word) {
+    Child<QLineEdit>(game, "ProposalField")->setText(word);
+    QTest::keyClick(Child<QLineEdit>(game, "ProposalField"), Qt::Key_Return);
     QCoreApplication::processEvents();  // the news is said once control is back in the loop
 }
 
@@ -74,20 +74,20 @@ private slots:
 
 void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
     TestSession test(SmallGame(2));
-    GameWindow form(test.session);
-    Listener listener{form.Status()};
+    GameWindow game(test.session);
+    Listener listener{game.Status()};
     std::vector<QStringList> steps;
     WhenModal([&](QWidget*) {
-        form.activateWindow();
-        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
+        game.activateWindow();
+        EVENTUALLY_VERIFY(game.Status().Announcements() > 0);
         steps.push_back(listener.Heard());
         for (const char* word : {"balle", "zzzzz", "table"}) {
-            Propose(form, word);
+            Propose(game, word);
             steps.push_back(listener.Heard());
         }
-        form.close();
+        game.close();
     });
-    form.ShowModal();
+    game.ShowModal();
     const int won = Game::PointsForRow(7, 3);
     QCOMPARE(steps.size(), std::size_t{4});
     QCOMPARE(steps[0], QStringList{"Question n°1, Score : 0 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide"});
@@ -100,16 +100,16 @@ void TestScreenReader::eachProposalAndQuestionIsSaidOnce() {
     QCOMPARE(steps[3], QStringList{QString("Question n°2, Score : %1 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide").arg(won)});
     // The notification stands in a status bar, one of the window's children, never shown on
     // screen; its name is the text said.
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
-    QAccessibleInterface* bar = form.Status().StatusBar();
-    QAccessibleInterface* notification = form.Status().Notification();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game);
+    QAccessibleInterface* bar = game.Status().StatusBar();
+    QAccessibleInterface* notification = game.Status().Notification();
     QCOMPARE(bar->role(), QAccessible::StatusBar);
     QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->parent(), bar);
     QCOMPARE(bar->child(0), notification);
     QCOMPARE(bar->parent(), window);
     QCOMPARE(window->child(window->indexOfChild(bar)), bar);
-    QCOMPARE(notification->text(QAccessible::Name), form.Status().Text());
+    QCOMPARE(notification->text(QAccessible::Name), game.Status().Text());
     QVERIFY(bar->state().invisible);
     QVERIFY(notification->state().invisible);
 }
@@ -118,20 +118,20 @@ void TestScreenReader::lostQuestionsLastRowIsSaidBeforeTheNextQuestion() {
     // The answer's notice opens as the last row is judged, and the next question is drawn as
     // it closes: the last row's marks are said with the new question, not dropped for it.
     TestSession test(SmallGame(2));
-    GameWindow form(test.session);
-    Listener listener{form.Status()};
+    GameWindow game(test.session);
+    Listener listener{game.Status()};
     QStringList last;
     WhenModal([&](QWidget*) {
-        form.activateWindow();
-        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
+        game.activateWindow();
+        EVENTUALLY_VERIFY(game.Status().Announcements() > 0);
         listener.Heard();
         for (int row = 1; row <= 7; ++row) {
-            Propose(form, "balle");
+            Propose(game, "balle");
             last = listener.Heard();
         }
-        form.close();
+        game.close();
     });
-    form.ShowModal();
+    game.ShowModal();
     QCOMPARE(last, QStringList{"Ligne 7 : B mal placée, A bien placée, L mal placée, L bien placée, E bien placée. "
                                "Question n°2, Score : 0 Pts. Ligne 1 : T bien placée, vide, vide, vide, vide"});
 }
@@ -139,18 +139,18 @@ void TestScreenReader::lostQuestionsLastRowIsSaidBeforeTheNextQuestion() {
 void TestScreenReader::nothingIsSaidAfterTheGameIsWon() {
     // "Gagné !" then "Fini !" end it; the winning row is not said after them.
     TestSession test(SmallGame(1));
-    GameWindow form(test.session);
-    Listener listener{form.Status()};
+    GameWindow game(test.session);
+    Listener listener{game.Status()};
     QStringList after{"not heard"};
     WhenModal([&](QWidget*) {
-        form.activateWindow();
-        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
+        game.activateWindow();
+        EVENTUALLY_VERIFY(game.Status().Announcements() > 0);
         listener.Heard();
-        Propose(form, "table");
-        EVENTUALLY_VERIFY(!form.isVisible());
+        Propose(game, "table");
+        EVENTUALLY_VERIFY(!game.isVisible());
         after = listener.Heard();
     });
-    form.ShowModal();
+    game.ShowModal();
     QCOMPARE(after, QStringList{});
 }
 
@@ -159,25 +159,25 @@ void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
     // again: said while the notice is shown, it would be cut off by the notice's reading.
     DialogNotices notices;
     TestSession test(SmallGame(1), OneAnswerLists(), &notices);
-    GameWindow form(test.session);
-    Listener listener{form.Status()};
+    GameWindow game(test.session);
+    Listener listener{game.Status()};
     QStringList whileNoticeOpen{"not seen"}, after;
     WhenModal([&](QWidget*) {
-        form.activateWindow();
-        EVENTUALLY_VERIFY(form.Status().Announcements() > 0);
+        game.activateWindow();
+        EVENTUALLY_VERIFY(game.Status().Announcements() > 0);
         listener.Heard();
         WhenModal([&](QWidget* notice) {
             QCoreApplication::processEvents();
             whileNoticeOpen = listener.Heard();
             notice->close();
-        }, &form);
-        Propose(form, "zzzzz");
-        form.activateWindow();
-        EVENTUALLY_VERIFY(form.Status().Announcements() > listener.seen);
+        }, &game);
+        Propose(game, "zzzzz");
+        game.activateWindow();
+        EVENTUALLY_VERIFY(game.Status().Announcements() > listener.seen);
         after = listener.Heard();
-        form.close();
+        game.close();
     });
-    form.ShowModal();
+    game.ShowModal();
     QCOMPARE(whileNoticeOpen, QStringList{});
     QCOMPARE(after, QStringList{"Ligne 1 : T bien placée, vide, vide, vide, vide. Ligne 2 : T bien placée, vide, vide, vide, vide"});
 }
@@ -185,11 +185,11 @@ void TestScreenReader::newsWaitsWhileANoticeIsOpen() {
 void TestScreenReader::noCurrentRowWhileWonNoticeIsOpen() {
     DialogNotices notices;
     TestSession test(SmallGame(2), OneAnswerLists(), &notices);  // no "Fini !" after the win
-    GameWindow form(test.session);
+    GameWindow game(test.session);
     QStringList names, descriptions;
     WhenModal([&](QWidget*) {
         WhenModal([&](QWidget* notice) {
-            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game);
             for (int i = 0; i < window->childCount(); ++i) {
                 QAccessibleInterface* child = window->child(i);
                 if (child && child->role() == QAccessible::Row) {
@@ -198,22 +198,22 @@ void TestScreenReader::noCurrentRowWhileWonNoticeIsOpen() {
                 }
             }
             notice->close();
-        }, &form);
-        Propose(form, "table");  // "Gagné !"
-        form.close();
+        }, &game);
+        Propose(game, "table");  // "Gagné !"
+        game.close();
     });
-    form.ShowModal();
+    game.ShowModal();
     QCOMPARE(names, QStringList{"Ligne 1 : T bien placée, A bien placée, B bien placée, L bien placée, E bien placée"});
     QCOMPARE(descriptions, QStringList{""});
 }
 
 void TestScreenReader::rowsCarryTheirSentenceAsText() {
     TestSession test(SmallGame(1));
-    GameWindow form(test.session);
+    GameWindow game(test.session);
     int rows = 0;
     WhenModal([&](QWidget*) {
-        Propose(form, "balle");
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        Propose(game, "balle");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game);
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* row = window->child(i);
             if (!row || row->role() != QAccessible::Row) continue;
@@ -228,9 +228,9 @@ void TestScreenReader::rowsCarryTheirSentenceAsText() {
             QVERIFY(row->rect().contains(text->characterRect(text->characterCount() - 1)));
             QVERIFY(text->characterRect(0).left() < text->characterRect(text->characterCount() - 1).left());
         }
-        form.close();
+        game.close();
     });
-    form.ShowModal();
+    game.ShowModal();
     QCOMPARE(rows, 2);
 }
 
@@ -309,8 +309,8 @@ void TestScreenReader::mainWindowIsAFrameAndPicturesAreNamed() {
     QCOMPARE(ChildFor(&main, Child<QLabel>(main, "Banner"))->text(QAccessible::Name), QString("Pivro"));
     QVERIFY(!ChildFor(&main, Child<QLabel>(main, "Illustration"))->text(QAccessible::Name).isEmpty());
     TestSession test(SmallGame(1));
-    GameWindow form(test.session);
-    QCOMPARE(ChildFor(&form, Child<QLabel>(form, "Decoration"))->text(QAccessible::Name), QString("PIVRO"));
+    GameWindow game(test.session);
+    QCOMPARE(ChildFor(&game, Child<QLabel>(game, "Decoration"))->text(QAccessible::Name), QString("PIVRO"));
 }
 
 QTEST_MAIN(TestScreenReader)

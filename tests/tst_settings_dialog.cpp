@@ -31,10 +31,10 @@ struct Dialog {
     TestSession test;
     const std::string path = test.SettingsPath();
     RecordingNotices& notices = test.notices;
-    SettingsDialog form{test.session};
+    SettingsDialog dialog{test.session};
     HelpWindow help;
 
-    Dialog() { form.SetHelpWindow(help); }
+    Dialog() { dialog.SetHelpWindow(help); }
 
     void Write(const QByteArray& bytes) {
         QFile f(QString::fromStdString(path));
@@ -48,9 +48,9 @@ struct Dialog {
     QStringList Texts() const { return test.Texts(); }
     // Presses OK the way the player does; returns whether the dialog closed.
     bool PressOk() {
-        form.setResult(-1);
-        form.SaveAndClose();
-        return form.result() == QDialog::Accepted;
+        dialog.setResult(-1);
+        dialog.SaveAndClose();
+        return dialog.result() == QDialog::Accepted;
     }
 };
 
@@ -75,11 +75,11 @@ private:
 };
 
 // Shows the dialog as its opening does, active, so that keys reach the focused control.
-void Open(SettingsDialog& form) {
-    form.FillFromFile();
-    form.show();
-    form.activateWindow();
-    EVENTUALLY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
+void Open(SettingsDialog& dialog) {
+    dialog.FillFromFile();
+    dialog.show();
+    dialog.activateWindow();
+    EVENTUALLY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&dialog));
 }
 
 // A key pressed on whatever control has the focus, as the keyboard sends it.
@@ -135,7 +135,7 @@ void TestSettingsDialog::initTestCase() {
 
 void TestSettingsDialog::laidOutAsDesigned() {
     Dialog d;
-    SettingsDialog& f = d.form;
+    SettingsDialog& f = d.dialog;
     QCOMPARE(f.windowTitle(), QString("Paramètres"));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(255, 255, 0));
     QCOMPARE(Child<RadioGroup>(f, "ColumnsGroup")->title(), QString(" Nombre de colonnes "));
@@ -195,15 +195,15 @@ void TestSettingsDialog::openingFillsTheControls() {
     QFETCH(int, slider);
     Dialog d;
     if (!file.isEmpty()) d.Write(file);
-    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(3);  // leftovers of an earlier opening
-    Child<QLineEdit>(d.form, "QuestionCountField")->setText("old");
-    d.form.FillFromFile();
-    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), columns);
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), rows);
-    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text().size(), count.size());
-    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), count);
-    QCOMPARE(Child<Slider>(d.form, "DifficultySlider")->Position(), slider);
-    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("%1 %").arg(slider));
+    Child<RadioGroup>(d.dialog, "ColumnsGroup")->SetItemIndex(3);  // leftovers of an earlier opening
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->setText("old");
+    d.dialog.FillFromFile();
+    QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), columns);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), rows);
+    QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text().size(), count.size());
+    QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text(), count);
+    QCOMPARE(Child<Slider>(d.dialog, "DifficultySlider")->Position(), slider);
+    QCOMPARE(Child<QLabel>(d.dialog, "DifficultyValue")->text(), QString("%1 %").arg(slider));
     QVERIFY(d.notices.shown.empty());
 }
 
@@ -228,11 +228,11 @@ void TestSettingsDialog::questionCount() {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     Dialog d;
-    d.form.FillFromFile();
-    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(3);
-    Child<RadioGroup>(d.form, "RowsGroup")->SetItemIndex(0);
-    Child<Slider>(d.form, "DifficultySlider")->SetPosition(35);
-    Child<QLineEdit>(d.form, "QuestionCountField")->setText(typed);
+    d.dialog.FillFromFile();
+    Child<RadioGroup>(d.dialog, "ColumnsGroup")->SetItemIndex(3);
+    Child<RadioGroup>(d.dialog, "RowsGroup")->SetItemIndex(0);
+    Child<Slider>(d.dialog, "DifficultySlider")->SetPosition(35);
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->setText(typed);
     QCOMPARE(d.PressOk(), accepted);
     if (accepted) {
         QCOMPARE(d.File(), "8\r\n5\r\n" + typed.toLatin1() + "\r\n35\r\n");
@@ -247,11 +247,11 @@ void TestSettingsDialog::questionCount() {
 void TestSettingsDialog::checksComeInOrder() {
     Dialog d;
     d.Write("12\r\n4\r\nabc\r\n150\r\n");
-    d.form.FillFromFile();
+    d.dialog.FillFromFile();
     QVERIFY(!d.PressOk());
     QCOMPARE(d.Texts(), QStringList{kRows});  // columns "9" selected, rows none
     d.notices.shown.clear();
-    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(-1);
+    Child<RadioGroup>(d.dialog, "ColumnsGroup")->SetItemIndex(-1);
     QVERIFY(!d.PressOk());
     QCOMPARE(d.Texts(), QStringList{kColumns});  // and not the count's message too
     QCOMPARE(d.File(), QByteArray("12\r\n4\r\nabc\r\n150\r\n"));
@@ -259,11 +259,11 @@ void TestSettingsDialog::checksComeInOrder() {
 
 void TestSettingsDialog::refusedThenCorrected() {
     Dialog d;
-    d.form.FillFromFile();
-    Child<QLineEdit>(d.form, "QuestionCountField")->setText("0");
+    d.dialog.FillFromFile();
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->setText("0");
     QVERIFY(!d.PressOk());
-    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), QString("0"));  // entries stay as they were
-    Child<QLineEdit>(d.form, "QuestionCountField")->setText("7");
+    QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text(), QString("0"));  // entries stay as they were
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->setText("7");
     QVERIFY(d.PressOk());
     QCOMPARE(d.File(), QByteArray("6\r\n7\r\n7\r\n50\r\n"));
     QCOMPARE(d.Texts(), QStringList{kCount});
@@ -273,24 +273,24 @@ void TestSettingsDialog::closeBoxWritesNothing() {
     Dialog d;
     d.Write("8\r\n5\r\n3\r\n20\r\n");
     WhenModal([&](QWidget*) {
-        Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(0);
-        Child<QLineEdit>(d.form, "QuestionCountField")->setText("99");
-        d.form.close();
+        Child<RadioGroup>(d.dialog, "ColumnsGroup")->SetItemIndex(0);
+        Child<QLineEdit>(d.dialog, "QuestionCountField")->setText("99");
+        d.dialog.close();
     });
-    QCOMPARE(d.form.ShowModal(), int(QDialog::Rejected));
+    QCOMPARE(d.dialog.ShowModal(), int(QDialog::Rejected));
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n20\r\n"));
-    d.form.FillFromFile();  // the next opening shows the file again
-    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), 3);
-    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), QString("3"));
+    d.dialog.FillFromFile();  // the next opening shows the file again
+    QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), 3);
+    QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text(), QString("3"));
 }
 
 void TestSettingsDialog::unwritableFolderReportsAndCloses() {
     RecordingNotices notices;
     Session session("/nonexistent-folder-for-pivro/paramètres.txt", 1, WordLists{}, notices);
-    SettingsDialog form(session);
-    form.FillFromFile();
-    form.SaveAndClose();
-    QCOMPARE(form.result(), int(QDialog::Accepted));
+    SettingsDialog dialog(session);
+    dialog.FillFromFile();
+    dialog.SaveAndClose();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(notices.shown.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(notices.shown[0].text), QString("Erreur !\nImpossible d'enregistrer les paramètres !"));
 }
@@ -300,8 +300,8 @@ void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
     // full disk. The limit is lifted at once, before anything else writes.
     Dialog d;
     d.Write("8\r\n5\r\n3\r\n20\r\n");
-    d.form.FillFromFile();
-    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(0);
+    d.dialog.FillFromFile();
+    Child<RadioGroup>(d.dialog, "ColumnsGroup")->SetItemIndex(0);
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -318,10 +318,10 @@ void TestSettingsDialog::writeThatFailsMidwayReportsAndKeepsTheFile() {
 
 void TestSettingsDialog::countFieldTakesMoreThan32767Characters() {
     Dialog d;
-    d.form.FillFromFile();
-    Child<QLineEdit>(d.form, "QuestionCountField")->clear();
-    Child<QLineEdit>(d.form, "QuestionCountField")->insert(QString(40000, '0') + "12");
-    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text().size(), 40002);
+    d.dialog.FillFromFile();
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->clear();
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->insert(QString(40000, '0') + "12");
+    QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text().size(), 40002);
     QVERIFY(d.PressOk());  // leading zeros: twelve
     QCOMPARE(d.File().size(), qsizetype(6 + 40002 + 2 + 4));
 }
@@ -357,12 +357,12 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
     Dialog d;
     const QByteArray old = "6\r\n7\r\n10\r\n50\r\n";
     d.Write(old);
-    d.form.FillFromFile();
-    Child<RadioGroup>(d.form, "ColumnsGroup")->SetItemIndex(3);
-    Child<RadioGroup>(d.form, "RowsGroup")->SetItemIndex(0);
-    Child<Slider>(d.form, "DifficultySlider")->SetPosition(35);
+    d.dialog.FillFromFile();
+    Child<RadioGroup>(d.dialog, "ColumnsGroup")->SetItemIndex(3);
+    Child<RadioGroup>(d.dialog, "RowsGroup")->SetItemIndex(0);
+    Child<Slider>(d.dialog, "DifficultySlider")->SetPosition(35);
     const QString count = QString(padding, QLatin1Char(pad)) + after;
-    Child<QLineEdit>(d.form, "QuestionCountField")->setText(count);
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->setText(count);
     QCOMPARE(d.PressOk(), accepted);
     const GameParameters next = ReadSettingsFile(d.path);
     if (accepted) {
@@ -373,7 +373,7 @@ void TestSettingsDialog::whatOkSavesTheNextGameReads() {
         QCOMPARE(d.Texts(), QStringList{refusal});
         QCOMPARE(d.File(), old);
         QCOMPARE(next, (GameParameters{6, 7, 10, 50}));
-        QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), count);  // the entry stays as it was
+        QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text(), count);  // the entry stays as it was
     }
 }
 
@@ -393,8 +393,8 @@ void TestSettingsDialog::countLineShownAsWindows1252() {
     QFETCH(QString, shown);
     Dialog d;
     d.Write("6\r\n7\r\n" + line + "\r\n50\r\n");
-    d.form.FillFromFile();
-    QCOMPARE(Child<QLineEdit>(d.form, "QuestionCountField")->text(), shown);
+    d.dialog.FillFromFile();
+    QCOMPARE(Child<QLineEdit>(d.dialog, "QuestionCountField")->text(), shown);
 }
 
 void TestSettingsDialog::everySingleByteComesBackUnchanged() {
@@ -407,7 +407,7 @@ void TestSettingsDialog::everySingleByteComesBackUnchanged() {
 
 void TestSettingsDialog::controlsClamp() {
     Dialog d;
-    RadioGroup& g = *Child<RadioGroup>(d.form, "ColumnsGroup");
+    RadioGroup& g = *Child<RadioGroup>(d.dialog, "ColumnsGroup");
     g.SetItemIndex(-7);
     QCOMPARE(g.ItemIndex(), -1);
     g.SetItemIndex(2);
@@ -416,7 +416,7 @@ void TestSettingsDialog::controlsClamp() {
     QCOMPARE(g.ItemIndex(), 4);
     g.SetItemIndex(-1);
     QCOMPARE(g.ItemIndex(), -1);
-    Slider& t = *Child<Slider>(d.form, "DifficultySlider");
+    Slider& t = *Child<Slider>(d.dialog, "DifficultySlider");
     QSignalSpy changes(&t, &Slider::Changed);
     t.SetPosition(40);
     t.SetPosition(40);   // no change, no handler
@@ -424,25 +424,25 @@ void TestSettingsDialog::controlsClamp() {
     t.SetPosition(-3);   // clamped to 0
     QCOMPARE(changes.count(), 3);
     QCOMPARE(t.Position(), 0);
-    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("0 %"));
+    QCOMPARE(Child<QLabel>(d.dialog, "DifficultyValue")->text(), QString("0 %"));
 }
 
 void TestSettingsDialog::sliderKeysAndLabel() {
     Dialog d;
-    d.form.show();
-    d.form.FillFromFile();
-    Slider& t = *Child<Slider>(d.form, "DifficultySlider");
+    d.dialog.show();
+    d.dialog.FillFromFile();
+    Slider& t = *Child<Slider>(d.dialog, "DifficultySlider");
     t.setFocus();
     QTest::keyClick(&t, Qt::Key_Right);
     QCOMPARE(t.Position(), 51);
-    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("51 %"));
+    QCOMPARE(Child<QLabel>(d.dialog, "DifficultyValue")->text(), QString("51 %"));
     QTest::keyClick(&t, Qt::Key_PageUp);
     QCOMPARE(t.Position(), 53);
     QTest::keyClick(&t, Qt::Key_End);
-    QCOMPARE(Child<QLabel>(d.form, "DifficultyValue")->text(), QString("100 %"));
-    QTest::keyClick(&d.form, Qt::Key_Escape);  // no cancel button: Esc does nothing
-    QVERIFY(d.form.isVisible());
-    d.form.hide();
+    QCOMPARE(Child<QLabel>(d.dialog, "DifficultyValue")->text(), QString("100 %"));
+    QTest::keyClick(&d.dialog, Qt::Key_Escape);  // no cancel button: Esc does nothing
+    QVERIFY(d.dialog.isVisible());
+    d.dialog.hide();
 }
 
 void TestSettingsDialog::enterPressesOnlyTheFocusedButton_data() {
@@ -462,47 +462,47 @@ void TestSettingsDialog::enterPressesOnlyTheFocusedButton() {
     QFETCH(bool, closes);
     Dialog d;
     OpeningRecorder help(&d.help);
-    Open(d.form);
-    QWidget* target = d.form.findChild<QWidget*>(focus);
+    Open(d.dialog);
+    QWidget* target = d.dialog.findChild<QWidget*>(focus);
     if (auto* group = qobject_cast<RadioGroup*>(target)) target = ItemOf(group, group->ItemIndex());
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
     // Whatever has the focus, neither button is, nor is drawn as, the default one.
-    QVERIFY(!Child<QPushButton>(d.form, "OkButton")->isDefault() && !Child<QPushButton>(d.form, "HelpButton")->isDefault());
+    QVERIFY(!Child<QPushButton>(d.dialog, "OkButton")->isDefault() && !Child<QPushButton>(d.dialog, "HelpButton")->isDefault());
     Press(Qt::Key_Return);
     EVENTUALLY_COMPARE(help.openings, helpOpenings);
-    QCOMPARE(d.form.isVisible(), !closes);
+    QCOMPARE(d.dialog.isVisible(), !closes);
     QCOMPARE(d.File(), closes ? QByteArray("6\r\n7\r\n10\r\n50\r\n") : QByteArray("<none>"));
-    d.form.hide();
+    d.dialog.hide();
 }
 
 void TestSettingsDialog::radioGroupsFromTheKeyboard() {
     // A fresh dialog: "6" and "7" selected, the focus on OK.
     Dialog d;
-    Open(d.form);
-    Child<QPushButton>(d.form, "OkButton")->setFocus();
+    Open(d.dialog);
+    Child<QPushButton>(d.dialog, "OkButton")->setFocus();
     Press(Qt::Key_Tab);  // enters the column group on its selected item
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 1));
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), 1));
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);  // the selection moves with the focus
-    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), 3);
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 3));
+    QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), 3));
     Press(Qt::Key_Tab);  // the rest of the group is not in the tab order
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 2));
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "RowsGroup"), 2));
     Press(Qt::Key_Up);
     Press(Qt::Key_Up);
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 0);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), 0);
     Press(Qt::Key_Up);  // from the first item round to the last, and back
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 4);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), 4);
     Press(Qt::Key_Down);
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 0);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), 0);
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(d.form, "QuestionCountField")));
-    Child<QLineEdit>(d.form, "QuestionCountField")->selectAll();
-    QTest::keyClicks(Child<QLineEdit>(d.form, "QuestionCountField"), "3");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(d.dialog, "QuestionCountField")));
+    Child<QLineEdit>(d.dialog, "QuestionCountField")->selectAll();
+    QTest::keyClicks(Child<QLineEdit>(d.dialog, "QuestionCountField"), "3");
     Press(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 0));
-    QTest::mouseClick(Child<QPushButton>(d.form, "OkButton"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "RowsGroup"), 0));
+    QTest::mouseClick(Child<QPushButton>(d.dialog, "OkButton"), Qt::LeftButton);
     QCOMPARE(d.File(), QByteArray("8\r\n5\r\n3\r\n50\r\n"));
 }
 
@@ -518,25 +518,25 @@ void TestSettingsDialog::radioGroupWithoutSelection() {
     QFETCH(int, selected);
     Dialog d;
     d.Write("4\r\n7\r\n10\r\n50\r\n");  // no column count selected
-    Open(d.form);
-    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), -1);
-    Child<QPushButton>(d.form, "OkButton")->setFocus();
+    Open(d.dialog);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), -1);
+    Child<QPushButton>(d.dialog, "OkButton")->setFocus();
     Press(Qt::Key_Tab);  // with nothing selected, the group is entered on its first item
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 0));
-    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), 0));
+    QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), -1);
     Press(key);
-    QCOMPARE(Child<RadioGroup>(d.form, "ColumnsGroup")->ItemIndex(), selected);
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), selected));
+    QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), selected);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), selected));
 }
 
 void TestSettingsDialog::focusedControlsShowTheirMark() {
     // The focus given back by a later opening comes without a key press; the mark shows all
     // the same.
     Dialog d;
-    Open(d.form);
-    for (QWidget* control : {static_cast<QWidget*>(ItemOf(Child<RadioGroup>(d.form, "ColumnsGroup"), 1)), static_cast<QWidget*>(Child<Slider>(d.form, "DifficultySlider")),
-                             static_cast<QWidget*>(Child<QPushButton>(d.form, "OkButton")), static_cast<QWidget*>(Child<QPushButton>(d.form, "HelpButton"))}) {
-        Child<QLineEdit>(d.form, "QuestionCountField")->setFocus(Qt::ActiveWindowFocusReason);
+    Open(d.dialog);
+    for (QWidget* control : {static_cast<QWidget*>(ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), 1)), static_cast<QWidget*>(Child<Slider>(d.dialog, "DifficultySlider")),
+                             static_cast<QWidget*>(Child<QPushButton>(d.dialog, "OkButton")), static_cast<QWidget*>(Child<QPushButton>(d.dialog, "HelpButton"))}) {
+        Child<QLineEdit>(d.dialog, "QuestionCountField")->setFocus(Qt::ActiveWindowFocusReason);
         const QImage without = control->grab().toImage();
         control->setFocus(Qt::ActiveWindowFocusReason);
         QVERIFY(control->hasFocus());
@@ -549,27 +549,27 @@ void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
     // The player leaves the focus on row item "6" and closes without saving; the file says 5.
     Dialog d;
     d.Write("6\r\n5\r\n10\r\n50\r\n");
-    Open(d.form);
-    ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 1)->setFocus();
-    QTest::keyClick(ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 1), Qt::Key_Space);
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 1);
-    d.form.hide();
+    Open(d.dialog);
+    ItemOf(Child<RadioGroup>(d.dialog, "RowsGroup"), 1)->setFocus();
+    QTest::keyClick(ItemOf(Child<RadioGroup>(d.dialog, "RowsGroup"), 1), Qt::Key_Space);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), 1);
+    d.dialog.hide();
     // Closed, the dialog leaves the activation to the window that opened it, which a window
     // system gives it (the offscreen platform moves it only as a window is shown).
     QWidget opener;
     opener.show();
     EVENTUALLY_COMPARE(QApplication::activeWindow(), &opener);
-    Open(d.form);
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.form, "RowsGroup"), 0));
+    Open(d.dialog);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "RowsGroup"), 0));
     Press(Qt::Key_Down);
-    QCOMPARE(Child<RadioGroup>(d.form, "RowsGroup")->ItemIndex(), 1);
+    QCOMPARE(Child<RadioGroup>(d.dialog, "RowsGroup")->ItemIndex(), 1);
 }
 
 void TestSettingsDialog::radioGroupDrawnAsAFrameWithItsCaptionOnTheLine() {
     Dialog d;
-    Open(d.form);
-    RadioGroup& g = *Child<RadioGroup>(d.form, "ColumnsGroup");
+    Open(d.dialog);
+    RadioGroup& g = *Child<RadioGroup>(d.dialog, "ColumnsGroup");
     const QImage image = g.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.size(), QSize(185, 105));
     const QColor yellow(255, 255, 0);
@@ -605,11 +605,11 @@ void TestSettingsDialog::helpOpensFromTheDialog() {
         WhenModal([&](QWidget* help) {
             title = help->windowTitle();
             help->close();
-            d.form.close();
-        }, &d.form);
-        QTest::mouseClick(Child<QPushButton>(d.form, "HelpButton"), Qt::LeftButton);
+            d.dialog.close();
+        }, &d.dialog);
+        QTest::mouseClick(Child<QPushButton>(d.dialog, "HelpButton"), Qt::LeftButton);
     });
-    d.form.ShowModal();
+    d.dialog.ShowModal();
     QCOMPARE(title, QString("Aide sur la difficulté de Pivro"));
 }
 

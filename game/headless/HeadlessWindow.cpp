@@ -4,12 +4,12 @@ namespace pivro {
 
 void HeadlessWindow::SetQuestionLabel(const std::string& text) {
     questionLabel = text;
-    log.push_back("label2:" + text);
+    log.push_back("question:" + text);
 }
 
 void HeadlessWindow::SetScoreLabel(const std::string& text) {
     scoreLabel = text;
-    log.push_back("label3:" + text);
+    log.push_back("score:" + text);
 }
 
 void HeadlessWindow::Repaint() {

@@ -17,7 +17,8 @@ public:
     bool focused = false;
     bool closedWithOk = false;
     int repaints = 0;
-    // Every operation in order, for tests that check the sequence ("repaint", "clear", ...).
+    // Every operation in order, for tests that check the sequence: "question:" or "score:"
+    // followed by the label's text, "repaint", "clear", "focus", "close".
     std::vector<std::string> log;
 
     void SetQuestionLabel(const std::string& text) override;
