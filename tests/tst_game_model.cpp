@@ -130,6 +130,37 @@ std::string Compare(const Model& m, const GameState& s, const std::vector<std::s
     return {};
 }
 
+// One seeded game beside its model: the game in a headless window whose log also takes the
+// notices shown, and the model drawing from a random source of the same seed.
+struct Played {
+    GameState state;
+    SeededRandom random;
+    RecordingNotices notices;
+    HeadlessWindow window;
+    Game game;
+    Model model;
+
+    Played(const GameParameters& p, std::uint64_t seed, const WordLists& lists,
+           const std::vector<std::unordered_set<std::string>>& dictionaries)
+        : random(seed), game(p, state, lists, random, notices, window),
+          model{p, lists, dictionaries, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}, false} {
+        notices.onPresent = [this](const Notice& n) { window.log.push_back("notice:" + n.text); };
+    }
+
+    // What the model records too: the labels set, the notices shown and the closing.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (const auto& e : window.log)
+            if (e.rfind("question:", 0) == 0 || e.rfind("score:", 0) == 0 || e.rfind("notice:", 0) == 0 || e == "close")
+                out.push_back(e);
+        return out;
+    }
+
+    std::string Difference(bool wholeBoard = false) const {
+        return Compare(model, state, Events(), window.closedWithOk, wholeBoard);
+    }
+};
+
 } // namespace
 
 class TestGameModel : public QObject {
@@ -178,23 +209,12 @@ void TestGameModel::seededGamesMatchTheModel() {
         std::mt19937_64 driver(seed * 7919);
         auto pick = [&](int n) { return static_cast<int>(driver() % static_cast<std::uint64_t>(n)); };
         GameParameters p{5 + pick(5), 5 + pick(5), questionCounts[pick(5)], difficulties[pick(6)]};
-        GameState state;
-        SeededRandom random(seed);
-        RecordingNotices notices;
-        HeadlessWindow window;
-        window.proposal = "ABCDEFGHI";
-        notices.onPresent = [&](const Notice& n) { window.log.push_back("notice:" + n.text); };
-        Game game(p, state, lists_, random, notices, window);
-        Model model{p, lists_, dictionaries_, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}, false};
-        auto events = [&] {
-            std::vector<std::string> out;
-            for (const auto& e : window.log)
-                if (e.rfind("question:", 0) == 0 || e.rfind("score:", 0) == 0 || e.rfind("notice:", 0) == 0 || e == "close") out.push_back(e);
-            return out;
-        };
-        game.StartGame();
+        Played played(p, seed, lists_, dictionaries_);
+        const GameState& state = played.state;
+        Model& model = played.model;
+        played.game.StartGame();
         model.Start();
-        std::string diff = Compare(model, state, events(), window.closedWithOk);
+        std::string diff = played.Difference();
         for (int step = 0; diff.empty() && !model.closed && step < 60; ++step) {
             const WordList& expert = *lists_.Expert[p.WordLength];
             std::string g;
@@ -208,9 +228,9 @@ void TestGameModel::seededGamesMatchTheModel() {
             }
             if (g == state.Answer) ++wins;
             ++proposals;
-            Propose(game, window, g);
+            Propose(played.game, played.window, g);
             model.Propose(g);
-            diff = Compare(model, state, events(), window.closedWithOk);
+            diff = played.Difference();
         }
         QVERIFY2(diff.empty(), qPrintable(QString("seed %1: %2").arg(seed).arg(QString::fromStdString(diff))));
     }
@@ -233,38 +253,28 @@ void TestGameModel::anyOrderOfCallsStaysInTheBoard() {
         std::mt19937_64 driver(seed * 104729);
         auto pick = [&](int n) { return static_cast<int>(driver() % static_cast<std::uint64_t>(n)); };
         GameParameters p{5 + pick(5), 5 + pick(5), questionCounts[pick(4)], 50};
-        GameState state;
-        SeededRandom random(seed);
-        RecordingNotices notices;
-        HeadlessWindow window;
-        notices.onPresent = [&](const Notice& n) { window.log.push_back("notice:" + n.text); };
-        Game game(p, state, lists_, random, notices, window);
-        Model model{p, lists_, dictionaries_, SeededRandom(seed), {}, {}, {}, {}, 0, 0, 0, false, {}, false};
+        Played played(p, seed, lists_, dictionaries_);
+        const GameState& state = played.state;
+        Model& model = played.model;
         for (auto& column : model.letters) std::fill(std::begin(column), std::end(column), ' ');
-        auto events = [&] {
-            std::vector<std::string> out;
-            for (const auto& e : window.log)
-                if (e.rfind("question:", 0) == 0 || e.rfind("score:", 0) == 0 || e.rfind("notice:", 0) == 0 || e == "close") out.push_back(e);
-            return out;
-        };
         const WordList& expert = *lists_.Expert[p.WordLength];
         std::string diff;
         for (int step = 0; diff.empty() && step < 120; ++step) {
             const int call = pick(40);
             if (call == 0) {
-                game.StartGame();
+                played.game.StartGame();
                 model.Start();
             } else if (call == 1) {
-                game.NewQuestion();
+                played.game.NewQuestion();
                 model.Next();
             } else {
                 const std::string g = call < 20 ? state.Answer : call < 30 ? std::string(expert[pick(expert.Count())]) : std::string();
                 if (!model.open) ++outside;
                 ++proposals;
-                Propose(game, window, g);
+                Propose(played.game, played.window, g);
                 model.Propose(g);
             }
-            diff = Compare(model, state, events(), window.closedWithOk, true);
+            diff = played.Difference(true);
         }
         QVERIFY2(diff.empty(), qPrintable(QString("seed %1: %2").arg(seed).arg(QString::fromStdString(diff))));
     }
