@@ -25,7 +25,6 @@ class TestSettingsFolder : public QObject {
     Q_OBJECT
 private slots:
     void dataFolderIsUnderTheUserConfigFolder();
-    void relativeConfigHomeIsIgnored();
     void missingFoldersAreCreatedOutermostFirst();
     void uncreatableFolderIsSilent();
     void foldersPastOneThatFailsAreNotAttempted();
@@ -44,20 +43,6 @@ void TestSettingsFolder::dataFolderIsUnderTheUserConfigFolder() {
     QCOMPARE(QString::fromStdString(path), dir_.path() + "/Kerlin'Soft/Pivro/paramètres.txt");
     QVERIFY(QFileInfo(dir_.path() + "/Kerlin'Soft/Pivro").isDir());
     QCOMPARE(QString::fromStdString(DataFolder("")), QString("Kerlin'Soft/Pivro/"));
-}
-
-void TestSettingsFolder::relativeConfigHomeIsIgnored() {
-    // A relative value would make the path depend on the working folder: ~/.config instead.
-    const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", dir_.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", "relative/config");
-    const QString got = QString::fromStdString(UserConfigFolder());
-    qputenv("XDG_CONFIG_HOME", "");
-    const QString empty = QString::fromStdString(UserConfigFolder());
-    qputenv("HOME", oldHome);
-    qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(got, dir_.path() + "/.config");
-    QCOMPARE(empty, dir_.path() + "/.config");
 }
 
 void TestSettingsFolder::missingFoldersAreCreatedOutermostFirst() {
@@ -100,7 +85,9 @@ void TestSettingsFolder::configFolderKeepsTheSystemsBytes_data() {
     const QByteArray latin1 = "/tmp/caf\xE9";
     QTest::newRow("config folder in Latin-1") << latin1 << QByteArray("/home/x") << latin1;
     QTest::newRow("home in Latin-1") << QByteArray() << latin1 << latin1 + "/.config";
+    // A relative or empty config folder would make the path depend on the working folder.
     QTest::newRow("relative config folder, home in Latin-1") << QByteArray("rel") << latin1 << latin1 + "/.config";
+    QTest::newRow("empty config folder") << QByteArray("") << QByteArray("/home/x") << QByteArray("/home/x/.config");
     QTest::newRow("relative home") << QByteArray() << QByteArray("relative/home") << QByteArray("~/.config");
     QTest::newRow("relative home, relative config folder") << QByteArray("rel") << QByteArray("rel") << QByteArray("~/.config");
     QTest::newRow("empty home") << QByteArray("") << QByteArray("") << QByteArray("~/.config");

@@ -23,8 +23,6 @@ private slots:
     void readerGivesTheGameAndTheDialogTheirValues_data();
     void readerGivesTheGameAndTheDialogTheirValues();
     void readerWithNoFileGivesDefaults();
-    void itemIndexNeverOverflows_data();
-    void itemIndexNeverOverflows();
     void headlessGameUsesTheFileValues();
 
 private:
@@ -73,6 +71,7 @@ void TestSettingsReader::readerGivesTheGameAndTheDialogTheirValues_data() {
     row("12, 4, abc, 150", "12\r\n4\r\nabc\r\n150\r\n", {6, 7, 10, 150}, {4, -1, "abc", 100});
     row("count kept as stored", "5\r\n9\r\n $C\r\n-20\r\n", {5, 9, 12, -20}, {0, 4, " $C", 0});
     row("most negative", "-2147483648\r\n-2147483648\r\n", {6, 7, 10, 50}, {-1, -1, "10", 50});
+    row("one above the most negative", "-2147483647\r\n-2147483647\r\n", {6, 7, 10, 50}, {-1, -1, "10", 50});
     row("most negative in hexadecimal", "$80000000\r\n0x80000000\r\n", {6, 7, 10, 50}, {-1, -1, "10", 50});
     row("largest", "2147483647\r\n$7FFFFFFF\r\n1\r\n2147483647\r\n", {6, 7, 1, 2147483647}, {4, 4, "1", 100});
     row("difficulty most negative", "6\r\n7\r\n10\r\n-2147483648\r\n", {6, 7, 10, INT32_MIN}, {1, 2, "10", 0});
@@ -101,24 +100,6 @@ void TestSettingsReader::readerGivesTheGameAndTheDialogTheirValues() {
 void TestSettingsReader::readerWithNoFileGivesDefaults() {
     QCOMPARE(ReadSettingsFile((dir_.path() + "/absent.txt").toStdString()), GameParameters{});
     QCOMPARE(ReadSettingsFile(dir_.path().toStdString()), GameParameters{});  // a folder, not a file
-}
-
-void TestSettingsReader::itemIndexNeverOverflows_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("index");
-    QTest::newRow("most negative") << int(INT32_MIN) << -1;
-    QTest::newRow("one above") << int(INT32_MIN) + 1 << -1;
-    QTest::newRow("4") << 4 << -1;
-    QTest::newRow("5") << 5 << 0;
-    QTest::newRow("9") << 9 << 4;
-    QTest::newRow("10") << 10 << 4;
-    QTest::newRow("largest") << int(INT32_MAX) << 4;
-}
-
-void TestSettingsReader::itemIndexNeverOverflows() {
-    QFETCH(int, value);
-    QFETCH(int, index);
-    QCOMPARE(ItemIndexForValue(value), index);
 }
 
 void TestSettingsReader::headlessGameUsesTheFileValues() {

@@ -99,13 +99,18 @@ private:
 };
 
 void TestSettingsSave::savesTheDefaultFileExactly() {
+    // The new bytes replace a longer old content whole, and the file keeps the permissions
+    // the player gave it, though its new content was written in a temporary file of its own.
     const QString path = dir_.path() + "/paramètres.txt";
     WriteFile(path, "old content that is longer than the new one\r\n");
+    QCOMPARE(chmod(path.toUtf8().constData(), 0640), 0);
     StringList lines;
     for (const char* w : {"6", "7", "10", "50"}) lines.Add(w);
     lines.SaveToFile(path.toStdString());
     QCOMPARE(ReadFile(path), QByteArray("6\r\n7\r\n10\r\n50\r\n"));
-    QCOMPARE(ReadFile(path).size(), 14);
+    struct stat saved {};
+    QCOMPARE(stat(path.toUtf8().constData(), &saved), 0);
+    QCOMPARE(saved.st_mode & 07777, mode_t{0640});
     QCOMPARE(QDir(dir_.path()).entryList({"paramètres*"}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
