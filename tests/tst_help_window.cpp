@@ -63,13 +63,18 @@ private slots:
 };
 
 void TestHelpWindow::showsTheProgramsTextTitleAndButton() {
-    // The box shows the program's text whole, with its own line breaks: thirteen lines, each
-    // ending where the text ends it, none trimmed or joined.
-    const QString text = QString::fromUtf8(HelpWindow::kHelpText);
+    // The box shows the text as it is written, with its own line breaks: thirteen lines, each
+    // but the last still ending in its one blank, none trimmed or joined, and the blanks doubled
+    // inside the quotes of "  facile " and "  difficulté" kept as they are.
     HelpWindow f;
-    QCOMPARE(Child<QTextEdit>(f, "HelpText")->toPlainText(), text);
-    QCOMPARE(Child<QTextEdit>(f, "HelpText")->toPlainText().split('\n').size(), 13);
-    QVERIFY(Child<QTextEdit>(f, "HelpText")->toPlainText().startsWith("Pivro dispose de deux dictionnaires de mots."));
+    const QString shown = Child<QTextEdit>(f, "HelpText")->toPlainText();
+    const QStringList lines = shown.split('\n');
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.first(), QString("Pivro dispose de deux dictionnaires de mots. Un nommé "));
+    QCOMPARE(lines.last(), QString("expert\"."));
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        QVERIFY2(lines[i].endsWith(' ') && !lines[i].endsWith("  "), qPrintable(QString("line %1: \"%2\"").arg(i + 1).arg(lines[i])));
+    QCOMPARE(shown.count("\"  "), 3);
     QCOMPARE(f.windowTitle(), QString("Aide sur la difficulté de Pivro"));
     QCOMPARE(Child<QTextEdit>(f, "HelpText")->font().pixelSize(), 24);
     QVERIFY(!Child<QTextEdit>(f, "HelpText")->isReadOnly());
