@@ -68,8 +68,6 @@ private slots:
     void heldEnterSubmitsOnce();
     void enterOnTheFocusedOkButtonSubmits();
     void ctrlBackspaceAndAnEmptyPasteChangeNothing();
-    void nineLetterWordsShowWhole_data();
-    void nineLetterWordsShowWhole();
     void everyListedWordShowsWholeInTheField();
     void layoutFollowsTheClientSize_data();
     void layoutFollowsTheClientSize();
@@ -257,28 +255,6 @@ void TestGameWindow::ctrlBackspaceAndAnEmptyPasteChangeNothing() {
     QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("DANS"));
 }
 
-void TestGameWindow::nineLetterWordsShowWhole_data() {
-    QTest::addColumn<QString>("word");
-    QTest::newRow("MOUVEMENT") << "MOUVEMENT";
-    QTest::newRow("PROGRAMME") << "PROGRAMME";
-    QTest::newRow("MAMMOUTHS") << "MAMMOUTHS";
-    QTest::newRow("HOMOPHONE") << "HOMOPHONE";
-}
-
-void TestGameWindow::nineLetterWordsShowWhole() {
-    QFETCH(QString, word);
-    Window w;
-    w.game->show();
-    QLineEdit& field = *Child<QLineEdit>(w.game, "ProposalField");
-    field.setReadOnly(true);  // no caret in the pictures; the text still scrolls to the cursor
-    field.setText(word);
-    field.setCursorPosition(0);
-    const QImage atStart = field.grab().toImage();
-    field.end(false);
-    // With the cursor after the last letter the text has not scrolled: the word shows whole.
-    QCOMPARE(field.grab().toImage(), atStart);
-}
-
 // Each word of the ten lists, in the real field: with the cursor at its start the field
 // shows all the ink that the word leaves in a field wide enough for anything, and with the
 // cursor after its last letter the text has not scrolled.
@@ -308,7 +284,8 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
     // the field scrolls by) or by its ink, whichever is further. Drawing each of the 170,000
     // words in the field takes minutes under the sanitizers; a word can only be cut if it
     // reaches far, so the field draws the 3,000 that reach furthest, and one in 25 of the
-    // others, so that a field that draws otherwise than its font measures still shows.
+    // others, so that a field that draws otherwise than its font measures still shows. Nine
+    // letters of the widest capitals, M, W, O, H, are drawn whatever their place.
     struct Measured {
         QString word;
         int reach;
@@ -327,11 +304,14 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
     }
     std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) { return a.reach > b.reach; });
     constexpr std::size_t kFurthest = 3000, kSampleEvery = 25;
-    QStringList cut;
+    const QStringList wide9{"MOUVEMENT", "PROGRAMME", "MAMMOUTHS", "HOMOPHONE"};
+    QStringList cut, wideDrawn;
     int drawn = 0;
     for (std::size_t i = 0; i < measured.size(); ++i) {
-        if (i >= kFurthest && i % kSampleEvery != 0) continue;
         const QString& word = measured[i].word;
+        const bool named = wide9.contains(word);
+        if (i >= kFurthest && i % kSampleEvery != 0 && !named) continue;
+        if (named && !wideDrawn.contains(word)) wideDrawn << word;
         field.setText(word);
         field.setCursorPosition(0);
         const QImage atStart = Picture(field);
@@ -346,6 +326,10 @@ void TestGameWindow::everyListedWordShowsWholeInTheField() {
           qPrintable(measured.front().word), measured.front().reach, room);
     QVERIFY2(cut.isEmpty(), qPrintable("not whole in the field: " + cut.join(", ")));
     QVERIFY(measured.size() > 150000);
+    wideDrawn.sort();
+    QStringList wideExpected = wide9;
+    wideExpected.sort();
+    QCOMPARE(wideDrawn, wideExpected);
 }
 
 void TestGameWindow::layoutFollowsTheClientSize_data() {
