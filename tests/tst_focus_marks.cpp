@@ -128,24 +128,32 @@ void TestFocusMarks::marksStandOutFromTheirGround_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");  // an object name, or a radio group's name and item
     QTest::addColumn<QString>("other");    // a control that takes the focus away
-    QTest::newRow("main window: Commencer") << "main" << "StartButton" << "SettingsButton";
-    QTest::newRow("main window: Paramètres") << "main" << "SettingsButton" << "StartButton";
-    QTest::newRow("settings: OK") << "settings" << "OkButton" << "QuestionCountField";
-    QTest::newRow("settings: Aide") << "settings" << "HelpButton" << "QuestionCountField";
-    QTest::newRow("settings: column item") << "settings" << "ColumnsGroup/item6" << "QuestionCountField";
-    QTest::newRow("settings: row item") << "settings" << "RowsGroup/item7" << "QuestionCountField";
-    QTest::newRow("settings: question count") << "settings" << "QuestionCountField" << "OkButton";
-    QTest::newRow("settings: difficulty") << "settings" << "DifficultySlider" << "QuestionCountField";
-    QTest::newRow("game: proposal field") << "game" << "ProposalField" << "OkButton";
-    QTest::newRow("game: OK") << "game" << "OkButton" << "ProposalField";
-    QTest::newRow("help: text box") << "help" << "HelpText" << "CloseButton";
-    QTest::newRow("help: OK") << "help" << "CloseButton" << "HelpText";
+    // How the focus comes: after a Tab, or given back as the window opens again, without a key
+    // (the settings dialog's controls show their mark all the same).
+    QTest::addColumn<bool>("afterTab");
+    QTest::newRow("main window: Commencer") << "main" << "StartButton" << "SettingsButton" << true;
+    QTest::newRow("main window: Paramètres") << "main" << "SettingsButton" << "StartButton" << true;
+    QTest::newRow("settings: OK") << "settings" << "OkButton" << "QuestionCountField" << true;
+    QTest::newRow("settings: Aide") << "settings" << "HelpButton" << "QuestionCountField" << true;
+    QTest::newRow("settings: column item") << "settings" << "ColumnsGroup/item6" << "QuestionCountField" << true;
+    QTest::newRow("settings: row item") << "settings" << "RowsGroup/item7" << "QuestionCountField" << true;
+    QTest::newRow("settings: question count") << "settings" << "QuestionCountField" << "OkButton" << true;
+    QTest::newRow("settings: difficulty") << "settings" << "DifficultySlider" << "QuestionCountField" << true;
+    QTest::newRow("game: proposal field") << "game" << "ProposalField" << "OkButton" << true;
+    QTest::newRow("game: OK") << "game" << "OkButton" << "ProposalField" << true;
+    QTest::newRow("help: text box") << "help" << "HelpText" << "CloseButton" << true;
+    QTest::newRow("help: OK") << "help" << "CloseButton" << "HelpText" << true;
+    QTest::newRow("settings: column item, given back") << "settings" << "ColumnsGroup/item6" << "QuestionCountField" << false;
+    QTest::newRow("settings: difficulty, given back") << "settings" << "DifficultySlider" << "QuestionCountField" << false;
+    QTest::newRow("settings: OK, given back") << "settings" << "OkButton" << "QuestionCountField" << false;
+    QTest::newRow("settings: Aide, given back") << "settings" << "HelpButton" << "QuestionCountField" << false;
 }
 
 void TestFocusMarks::marksStandOutFromTheirGround() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, other);
+    QFETCH(bool, afterTab);
     Windows windows;
     QWidget* opened = windows.Make(window);
     const auto find = [&](const QString& path) {
@@ -163,11 +171,12 @@ void TestFocusMarks::marksStandOutFromTheirGround() {
     opened->show();
     opened->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(opened));
-    opened->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a Tab: marks show
-    away->setFocus(Qt::OtherFocusReason);
+    if (afterTab) opened->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a Tab: marks show
+    const Qt::FocusReason reason = afterTab ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason;
+    away->setFocus(reason);
     QVERIFY(away->hasFocus());
     const QImage without = Shot(opened);
-    target->setFocus(Qt::OtherFocusReason);
+    target->setFocus(reason);
     QVERIFY(target->hasFocus());
     const QImage with = Shot(opened);
     const QRect targetRect(target->mapTo(opened, QPoint()), target->size()), awayRect(away->mapTo(opened, QPoint()), away->size());

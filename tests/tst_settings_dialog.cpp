@@ -123,7 +123,6 @@ private slots:
     void radioGroupsFromTheKeyboard();
     void radioGroupWithoutSelection_data();
     void radioGroupWithoutSelection();
-    void focusedControlsShowTheirMark();
     void focusFollowsTheSelectionAtTheNextOpening();
     void radioGroupDrawnAsAFrameWithItsCaptionOnTheLine();
     void helpOpensFromTheDialog();
@@ -527,22 +526,6 @@ void TestSettingsDialog::radioGroupWithoutSelection() {
     Press(key);
     QCOMPARE(Child<RadioGroup>(d.dialog, "ColumnsGroup")->ItemIndex(), selected);
     QCOMPARE(QApplication::focusWidget(), ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), selected));
-}
-
-void TestSettingsDialog::focusedControlsShowTheirMark() {
-    // The focus given back by a later opening comes without a key press; the mark shows all
-    // the same.
-    Dialog d;
-    Open(d.dialog);
-    for (QWidget* control : {static_cast<QWidget*>(ItemOf(Child<RadioGroup>(d.dialog, "ColumnsGroup"), 1)), static_cast<QWidget*>(Child<Slider>(d.dialog, "DifficultySlider")),
-                             static_cast<QWidget*>(Child<QPushButton>(d.dialog, "OkButton")), static_cast<QWidget*>(Child<QPushButton>(d.dialog, "HelpButton"))}) {
-        Child<QLineEdit>(d.dialog, "QuestionCountField")->setFocus(Qt::ActiveWindowFocusReason);
-        const QImage without = control->grab().toImage();
-        control->setFocus(Qt::ActiveWindowFocusReason);
-        QVERIFY(control->hasFocus());
-        const QImage with = control->grab().toImage();
-        QVERIFY2(with != without, qPrintable(control->objectName()));
-    }
 }
 
 void TestSettingsDialog::focusFollowsTheSelectionAtTheNextOpening() {
