@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -84,7 +85,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void laidOutAsDesigned();
+    void laidOutWholeWithoutGaps();
     void fontsLoadedAheadAreTheOnesItsTextUses();
     void creationLoadsTheData();
     void focusIsOnCommencerAtEveryShow();
@@ -115,20 +116,55 @@ void TestMainWindow::cleanupTestCase() {
     main_.reset();
 }
 
-void TestMainWindow::laidOutAsDesigned() {
+void TestMainWindow::laidOutWholeWithoutGaps() {
+    // Not the places themselves, which would only repeat the window's numbers, but what a place
+    // could get wrong: a picture scaled, ground showing beside or between the pictures, a
+    // control cut by the window's edge or lying over another, a text larger than its control.
     MainWindow& f = *main_;
+    const QLabel* banner = Child<QLabel>(f, "Banner");
+    const QLabel* illustration = Child<QLabel>(f, "Illustration");
+    const QLabel* version = Child<QLabel>(f, "VersionLabel");
+    const QPushButton* settings = Child<QPushButton>(f, "SettingsButton");
+    const QPushButton* start = Child<QPushButton>(f, "StartButton");
     QCOMPARE(f.windowTitle(), QString("Pivro"));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
-    QCOMPARE(Child<QLabel>(f, "Banner")->geometry(), QRect(0, 0, 445, 100));
-    QCOMPARE(Child<QLabel>(f, "Illustration")->geometry(), QRect(0, 96, 444, 250));
-    QVERIFY(Child<QLabel>(f, "VersionLabel")->text().startsWith("Version 3.3 Réseau"));
-    QVERIFY(Child<QLabel>(f, "VersionLabel")->geometry().right() < Child<QPushButton>(f, "SettingsButton")->x());
-    QCOMPARE(Child<QPushButton>(f, "SettingsButton")->text(), QString("Paramètres"));
-    QCOMPARE(Child<QPushButton>(f, "StartButton")->text(), QString("Commencer"));
-    QCOMPARE(Child<QPushButton>(f, "StartButton")->font().pixelSize(), 16);
-    QCOMPARE(f.font().pixelSize(), 11);
-    QCOMPARE(QFontInfo(f.font()).family(), QString("Liberation Sans"));
-    QCOMPARE(Child<QPushButton>(f, "SettingsButton")->nextInFocusChain(), static_cast<QWidget*>(Child<QPushButton>(f, "StartButton")));
+    const QRect window = f.rect();
+    for (const QLabel* picture : {banner, illustration}) {
+        QCOMPARE(picture->pixmap().size(), picture->size());  // shown at its own size
+        QCOMPARE(picture->x(), 0);
+        QVERIFY2(picture->geometry().right() >= window.right(), qPrintable(picture->objectName() + " leaves ground on its right"));
+    }
+    QCOMPARE(banner->y(), 0);
+    QVERIFY(illustration->y() <= banner->geometry().bottom() + 1);  // no ground between them
+    const QList<const QWidget*> controls{version, settings, start};
+    for (const QWidget* control : controls) {
+        const QString name = control->objectName();
+        QVERIFY2(window.contains(control->geometry()), qPrintable(name + " is cut by the window's edge"));
+        QVERIFY2(!control->geometry().intersects(illustration->geometry()), qPrintable(name + " lies over the illustration"));
+        for (const QWidget* other : controls)
+            QVERIFY2(other == control || !control->geometry().intersects(other->geometry()), qPrintable(name + " lies over " + other->objectName()));
+    }
+    QVERIFY(version->geometry().right() < settings->x());
+    QVERIFY(version->text().startsWith("Version 3.3 Réseau"));
+    QVERIFY(version->width() >= version->sizeHint().width());
+    for (const QPushButton* button : {settings, start}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room.width(),
+                 qPrintable(button->text() + " is wider than its button"));
+        QVERIFY2(button->fontMetrics().height() <= room.height(), qPrintable(button->text() + " is taller than its button"));
+    }
+    QCOMPARE(settings->text(), QString("Paramètres"));
+    QCOMPARE(start->text(), QString("Commencer"));
+    // The faces asked for are the ones drawn, at the sizes asked for.
+    for (const QWidget* control : {static_cast<const QWidget*>(&f), static_cast<const QWidget*>(start)}) {
+        QCOMPARE(QFontInfo(control->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), control->font().pixelSize());
+    }
+    QVERIFY(start->font().pixelSize() > f.font().pixelSize());  // the button to start stands out
+    QCOMPARE(settings->nextInFocusChain(), static_cast<const QWidget*>(start));
     const QImage shot = f.grab().toImage();
     QCOMPARE(shot.pixelColor(440, 390), QColor(255, 0, 0));  // the red ground
     QVERIFY(shot.pixelColor(220, 5).red() > 200);            // the banner's red

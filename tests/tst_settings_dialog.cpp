@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -100,7 +102,7 @@ class TestSettingsDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void laidOutAsDesigned();
+    void laidOutWholeWithoutOverlaps();
     void openingFillsTheControls_data();
     void openingFillsTheControls();
     void questionCount_data();
@@ -132,44 +134,96 @@ void TestSettingsDialog::initTestCase() {
     InstallFontSubstitutions();
 }
 
-void TestSettingsDialog::laidOutAsDesigned() {
+void TestSettingsDialog::laidOutWholeWithoutOverlaps() {
+    // Not the places, which would only repeat the dialog's numbers, but what a place could get
+    // wrong: a control cut by the dialog's edge or lying over another, a text larger than its
+    // control, a name of the slider's scale away from its point.
     Dialog d;
     SettingsDialog& f = d.dialog;
+    RadioGroup* columns = Child<RadioGroup>(f, "ColumnsGroup");
+    RadioGroup* rows = Child<RadioGroup>(f, "RowsGroup");
+    QPushButton* ok = Child<QPushButton>(f, "OkButton");
+    QPushButton* help = Child<QPushButton>(f, "HelpButton");
+    Slider* slider = Child<Slider>(f, "DifficultySlider");
+    const QList<QLabel*> scale{Child<QLabel>(f, "BeginnerLabel"), Child<QLabel>(f, "MediumLabel"), Child<QLabel>(f, "ExpertLabel")};
     QCOMPARE(f.windowTitle(), QString("Paramètres"));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(Child<RadioGroup>(f, "ColumnsGroup")->title(), QString(" Nombre de colonnes "));
-    QCOMPARE(Child<RadioGroup>(f, "RowsGroup")->title(), QString(" Nombre de lignes "));
+    QCOMPARE(f.minimumSize(), f.maximumSize());  // fixed size
+    QCOMPARE(columns->title(), QString(" Nombre de colonnes "));
+    QCOMPARE(rows->title(), QString(" Nombre de lignes "));
     QCOMPARE(Child<QLabel>(f, "QuestionsLabel")->text(), QString("Nombre de questions"));
-    QCOMPARE(Child<QPushButton>(f, "HelpButton")->text(), QString("&Aide"));
+    QCOMPARE(help->text(), QString("&Aide"));
     // The help icon comes with the first showing (checked at the end), not with the start-up.
-    QVERIFY(Child<QPushButton>(f, "HelpButton")->icon().isNull());
+    QVERIFY(help->icon().isNull());
     QCOMPARE(Child<QLabel>(f, "DifficultyLabel")->text(), QString("Difficulté"));
     QVERIFY(Child<QLabel>(f, "DifficultyLabel")->font().bold());
-    QCOMPARE(Child<Slider>(f, "DifficultySlider")->minimum(), 0);
-    QCOMPARE(Child<Slider>(f, "DifficultySlider")->maximum(), 100);
-    QCOMPARE(Child<Slider>(f, "DifficultySlider")->tickInterval(), 5);
-    QCOMPARE(Child<Slider>(f, "DifficultySlider")->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(Child<QLabel>(f, "BeginnerLabel")->text(), QString("Débutant"));
-    QCOMPARE(Child<QLabel>(f, "MediumLabel")->text(), QString("Moyen"));
-    QCOMPARE(Child<QLabel>(f, "ExpertLabel")->text(), QString("Expert"));
-    QCOMPARE(QFontInfo(Child<QPushButton>(f, "OkButton")->font()).family(), QString("Liberation Serif"));
-    QVERIFY(!Child<QPushButton>(f, "OkButton")->isDefault() && !Child<QPushButton>(f, "HelpButton")->isDefault());
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 100);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    // A tick at each end and one in the middle, under the three names of the scale.
+    const int range = slider->maximum() - slider->minimum(), tick = slider->tickInterval();
+    QVERIFY(tick > 0 && range % tick == 0 && (range / 2) % tick == 0);
+    QCOMPARE(scale[0]->text(), QString("Débutant"));
+    QCOMPARE(scale[1]->text(), QString("Moyen"));
+    QCOMPARE(scale[2]->text(), QString("Expert"));
+    QCOMPARE(QFontInfo(ok->font()).family(), QString("Liberation Serif"));
+    QVERIFY(!ok->isDefault() && !help->isDefault());
     // Tab order: OK, columns, rows, count, slider, help.
     auto nextStop = [](QWidget* w) {
         do w = w->nextInFocusChain(); while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
         return w;
     };
-    QWidget* stop = nextStop(Child<QPushButton>(f, "OkButton"));
-    QVERIFY(Child<RadioGroup>(f, "ColumnsGroup")->isAncestorOf(stop));
-    while (Child<RadioGroup>(f, "ColumnsGroup")->isAncestorOf(stop)) stop = nextStop(stop);
-    QVERIFY(Child<RadioGroup>(f, "RowsGroup")->isAncestorOf(stop));
-    while (Child<RadioGroup>(f, "RowsGroup")->isAncestorOf(stop)) stop = nextStop(stop);
+    QWidget* stop = nextStop(ok);
+    QVERIFY(columns->isAncestorOf(stop));
+    while (columns->isAncestorOf(stop)) stop = nextStop(stop);
+    QVERIFY(rows->isAncestorOf(stop));
+    while (rows->isAncestorOf(stop)) stop = nextStop(stop);
     QCOMPARE(stop, static_cast<QWidget*>(Child<QLineEdit>(f, "QuestionCountField")));
-    QCOMPARE(nextStop(stop), static_cast<QWidget*>(Child<Slider>(f, "DifficultySlider")));
-    QCOMPARE(nextStop(Child<Slider>(f, "DifficultySlider")), static_cast<QWidget*>(Child<QPushButton>(f, "HelpButton")));
-    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(Child<QPushButton>(f, "OkButton")));
+    QCOMPARE(nextStop(stop), static_cast<QWidget*>(slider));
+    QCOMPARE(nextStop(slider), static_cast<QWidget*>(help));
+    QCOMPARE(f.focusWidget(), static_cast<QWidget*>(ok));
     f.show();
-    QVERIFY(!Child<QPushButton>(f, "HelpButton")->icon().isNull());
+    QVERIFY(!help->icon().isNull());
+
+    // Places, shown with the widest value the slider gives and the help icon in place.
+    slider->SetPosition(100);
+    QCOMPARE(Child<QLabel>(f, "DifficultyValue")->text(), QString("100 %"));
+    const QList<QWidget*> controls = f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 12);
+    for (const QWidget* control : controls) {
+        const QString name = control->objectName();
+        QVERIFY2(f.rect().contains(control->geometry()), qPrintable(name + " is cut by the dialog's edge"));
+        for (const QWidget* other : controls) {
+            // The names of the scale stand on the slider's last row, below its ticks.
+            const bool nameOnSlider = (control == slider && scale.contains(other)) || (other == slider && scale.contains(control));
+            if (other == control || nameOnSlider) continue;
+            QVERIFY2(!control->geometry().intersects(other->geometry()), qPrintable(name + " lies over " + other->objectName()));
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
+                     qPrintable(name + " is smaller than its text"));
+    }
+    const int values[] = {slider->minimum(), (slider->minimum() + slider->maximum()) / 2, slider->maximum()};
+    for (int i = 0; i < 3; ++i) {
+        const QLabel* label = scale[i];
+        QVERIFY2(label->y() >= slider->geometry().bottom(), qPrintable(label->text() + " is not below the slider"));
+        const int point = slider->x() + (values[i] - values[0]) * slider->width() / range;
+        QVERIFY2(std::abs(label->geometry().center().x() - point) <= 10, qPrintable(label->text() + " is away from its point"));
+    }
+    for (const QPushButton* button : {ok, help}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const QString text = QString(button->text()).remove('&');
+        QVERIFY2(icon + button->fontMetrics().horizontalAdvance(text) <= room.width(), qPrintable(text + " is wider than its button"));
+        QVERIFY2(button->fontMetrics().height() <= room.height(), qPrintable(text + " is taller than its button"));
+    }
+    for (const RadioGroup* group : {columns, rows})
+        for (const QRadioButton* item : group->findChildren<QRadioButton*>()) {
+            QVERIFY2(group->rect().contains(item->geometry()), qPrintable(item->text() + " is cut by its group's frame"));
+            QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->text() + " is narrower than its text"));
+        }
 }
 
 void TestSettingsDialog::openingFillsTheControls_data() {
