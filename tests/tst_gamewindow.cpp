@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScopeGuard>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QtTest>
 #include <algorithm>
@@ -58,7 +59,7 @@ class TestGameWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
-    void createdAsLaidOut();
+    void laidOutWholeWithoutOverlaps();
     void keyFilter_data();
     void keyFilter();
     void pastedTextIsFiltered();
@@ -84,16 +85,46 @@ private slots:
     void windowWithoutItsPictureIsLeftUnpainted();
 };
 
-void TestGameWindow::createdAsLaidOut() {
+void TestGameWindow::laidOutWholeWithoutOverlaps() {
+    // Not the places, which would only repeat the window's numbers (how they follow the
+    // window's size is checked below), but what a place could get wrong: a control cut by the
+    // window's edge or lying over another, a text larger than its control, the labels in
+    // different faces.
     Window w;
     GameWindow& f = *w.game;
+    const QLabel* question = Child<QLabel>(f, "QuestionLabel");
+    const QLabel* score = Child<QLabel>(f, "ScoreLabel");
+    const QLabel* proposal = Child<QLabel>(f, "ProposalLabel");
+    const QLineEdit* field = Child<QLineEdit>(f, "ProposalField");
+    const QPushButton* ok = Child<QPushButton>(f, "OkButton");
     QCOMPARE(f.windowTitle(), QString("Pivro"));
-    QCOMPARE(Child<QLabel>(f, "ProposalLabel")->text(), QString("Mot proposé"));
-    QCOMPARE(Child<QLabel>(f, "QuestionLabel")->font().pixelSize(), 19);
-    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->text(), QString("ABCDEFGHI"));
-    QCOMPARE(Child<QPushButton>(f, "OkButton")->text(), QString("OK"));
-    QCOMPARE(Child<QLineEdit>(f, "ProposalField")->nextInFocusChain(), static_cast<QWidget*>(Child<QPushButton>(f, "OkButton")));
-    QVERIFY(!Child<QPushButton>(f, "OkButton")->isDefault() && !Child<QPushButton>(f, "OkButton")->autoDefault());
+    QCOMPARE(proposal->text(), QString("Mot proposé"));
+    QCOMPARE(field->text(), QString("ABCDEFGHI"));
+    QCOMPARE(ok->text(), QString("OK"));
+    QCOMPARE(field->nextInFocusChain(), static_cast<const QWidget*>(ok));
+    QVERIFY(!ok->isDefault() && !ok->autoDefault());
+    for (const QLabel* label : {score, proposal}) QCOMPARE(label->font(), question->font());
+    QCOMPARE(QFontInfo(question->font()).pixelSize(), question->font().pixelSize());
+    f.StartGame();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(question->text(), QString("Question n°1"));
+    f.SetQuestionLabel("Question n°100");  // the longest the settings dialog lets a game reach
+    const QList<const QWidget*> controls{question, score, proposal, field, ok, Child<QLabel>(f, "Decoration")};
+    for (const QWidget* control : controls) {
+        const QString name = control->objectName();
+        QVERIFY2(f.rect().contains(control->geometry()), qPrintable(name + " is cut by the window's edge"));
+        for (const QWidget* other : controls)
+            QVERIFY2(other == control || !control->geometry().intersects(other->geometry()), qPrintable(name + " lies over " + other->objectName()));
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
+                     qPrintable(name + " is smaller than what it shows"));
+    }
+    QStyleOptionButton option;
+    option.initFrom(ok);
+    const QRect room = ok->style()->subElementRect(QStyle::SE_PushButtonContents, &option, ok);
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) <= room.width());
+    QVERIFY(ok->fontMetrics().height() <= room.height());
 }
 
 void TestGameWindow::keyFilter_data() {
