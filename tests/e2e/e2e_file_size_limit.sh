@@ -14,8 +14,9 @@ main=$(wait_window Pivro 443x394)
 
 click_settings "$main"
 dialog=$(wait_window "Paramètres" 536x340)
-sleep 0.2
+wait_settings_focus "$dialog" ok "the settings dialog opened without the focus on OK"
 click_at "$dialog" $((24 + 18)) $((32 + 16 + 0 * 17 + 8))  # columns: item "5", a change to save
+wait_settings_focus "$dialog" columns5 "the click on the columns' item 5 did not reach it"
 click_at "$dialog" 484 300                                  # OK
 notice=$(wait_other_window Erreur "$main" "$dialog")
 echo "OK under ulimit -f 0: the error notice opened"
@@ -33,12 +34,13 @@ leftovers=$(ls -A "$(dirname "$(settings_file)")")
 # The game goes on, from the old file: 8 columns by 5 rows make an 815 x 637 window's board.
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
-shot=$E2E_DIR/board.png
-shoot "$game" "$shot"
-c=80 L=87 T=91
-expect_pixel "$shot" $((L + 7 * c + 5)) $((T + 4 * c + 5)) "166,202,240"   # the 8th column, 5th row
-[ "$(pixel "$shot" $((L + 8 * c + 5)) $((T + 2 * c + 5)))" != "166,202,240" ] || fail "a ninth column is drawn"
+board_of_8_by_5() {
+    local shot=$E2E_DIR/board.png c=80 L=87 T=91
+    shoot "$game" "$shot"
+    expect_pixel "$shot" $((L + 7 * c + 5)) $((T + 4 * c + 5)) "166,202,240"   # the 8th column, 5th row
+    [ "$(pixel "$shot" $((L + 8 * c + 5)) $((T + 2 * c + 5)))" != "166,202,240" ] || fail "a ninth column is drawn"
+}
+eventually board_of_8_by_5
 close_window "$game"
 wait_no_window Pivro 815x637
 close_window "$main"

@@ -36,21 +36,6 @@ check_lines() {
     fi
 }
 
-# The visible window of this title that is not the given one; prints its id.
-wait_other() {
-    local id
-    for _ in $(seq 600); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$id" != "$2" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.05
-    done
-    fail "no other window \"$1\""
-}
-
-# A length of the design in device pixels, rounded as the toolkit rounds window sizes.
-scaled() { awk -v r="$1" -v n="$2" 'BEGIN { printf "%d", n * r + 0.5 }'; }
-
 # One environment: the game window opened at the given device pixel ratio, its board
 # measured across its third row and down its third column. Default settings: 6 x 7 cells on the
 # 815 x 637 client area, c = 62, L = 221, T = 74 in the design's pixels.
@@ -58,17 +43,19 @@ check_ratio() {
     local what=$1 ratio=$2 line=$3 main game shot size y x
     start_pivro
     main=$(wait_window Pivro "$(scaled "$ratio" 443)x$(scaled "$ratio" 394)")
-    sleep 0.3
     click_at "$main" "$(scaled "$ratio" 364)" "$(scaled "$ratio" 368)"  # "Commencer"
-    game=$(wait_other Pivro "$main")
-    sleep 0.5
-    shot=$E2E_DIR/board-${what// /-}.png
-    shoot "$game" "$shot"
+    game=$(wait_other_window Pivro "$main")
     # Through the middle of the third row and of the third column: empty cells (only the
-    # first cell holds a letter, the given one).
-    y=$(scaled "$ratio" 229) x=$(scaled "$ratio" 376)
-    check_lines "$what, across a row" "$shot" "$(client_size "$game" | cut -dx -f1)x1+0+$y" 6 "$line"
-    check_lines "$what, down a column" "$shot" "1x$(scaled "$ratio" 560)+$x+0" 7 "$line"
+    # first cell holds a letter, the given one). Until the board is painted there are no
+    # grid lines to measure.
+    board_lines() {
+        shot=$E2E_DIR/board-${what// /-}.png
+        shoot "$game" "$shot"
+        y=$(scaled "$ratio" 229) x=$(scaled "$ratio" 376)
+        check_lines "$what, across a row" "$shot" "$(client_size "$game" | cut -dx -f1)x1+0+$y" 6 "$line"
+        check_lines "$what, down a column" "$shot" "1x$(scaled "$ratio" 560)+$x+0" 7 "$line"
+    }
+    eventually board_lines
     size=$(client_size "$game")
     close_window "$game"
     wait_no_window Pivro "$size"

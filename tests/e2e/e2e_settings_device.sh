@@ -17,7 +17,7 @@ main=$(wait_window Pivro 443x394)
 
 click_settings "$main"
 dialog=$(wait_window "Paramètres" 536x340)
-sleep 0.2
+wait_settings_focus "$dialog" ok "the settings dialog opened without the focus on OK"
 click_at "$dialog" 484 300                                  # OK
 notice=$(wait_other_window Erreur "$main" "$dialog")
 echo "OK on a link to a device: the error notice opened"

@@ -8,10 +8,9 @@ SCREEN=${1:?screen size} RATIO=${2:?device pixel ratio}
 start_x "$SCREEN"
 read -r SW SH <<<"${SCREEN/x/ }"
 
-# A length of the design in device pixels, rounded as the toolkit rounds window sizes.
-scaled() { awk -v r="$RATIO" -v n="$1" 'BEGIN { printf "%d", n * r + 0.5 }'; }
-
-# Fails unless the window's frame lies wholly on the screen; prints where it stands.
+# Fails unless the window's frame lies wholly on the screen; prints where it stands. Checked
+# until it passes (eventually): a window is first placed with a guess of its frame, and moved
+# once the window manager has framed it; where it is left is what counts.
 expect_inside() {
     local id=$1 what=$2 x y w h
     read -r x y w h < <(frame_geometry "$id")
@@ -21,29 +20,25 @@ expect_inside() {
 }
 
 PIVRO_SCALE=$RATIO start_pivro
-main=$(wait_window Pivro "$(scaled 443)x$(scaled 394)")
-sleep 0.3
-expect_inside "$main" "main window"
+main=$(wait_window Pivro "$(scaled "$RATIO" 443)x$(scaled "$RATIO" 394)")
+eventually expect_inside "$main" "main window"
 
-click_at "$main" "$(scaled 245)" "$(scaled 370)"       # "Paramètres"
-settings=$(wait_window "Paramètres" "$(scaled 536)x$(scaled 340)")
-sleep 0.3
-expect_inside "$settings" "settings dialog"
-click_at "$settings" "$(scaled 96)" "$(scaled 244)"    # "Aide"
-help=$(wait_window "Aide sur la difficulté de Pivro" "$(scaled 632)x$(scaled 409)")
-sleep 0.3
-expect_inside "$help" "help window"
+click_at "$main" "$(scaled "$RATIO" 245)" "$(scaled "$RATIO" 370)"       # "Paramètres"
+settings=$(wait_window "Paramètres" "$(scaled "$RATIO" 536)x$(scaled "$RATIO" 340)")
+eventually expect_inside "$settings" "settings dialog"
+click_at "$settings" "$(scaled "$RATIO" 96)" "$(scaled "$RATIO" 244)"    # "Aide"
+help=$(wait_window "Aide sur la difficulté de Pivro" "$(scaled "$RATIO" 632)x$(scaled "$RATIO" 409)")
+eventually expect_inside "$help" "help window"
 close_window "$help"
 wait_no_window "Aide sur la difficulté de Pivro"
 close_window "$settings"
 wait_no_window "Paramètres"
 
-click_at "$main" "$(scaled 364)" "$(scaled 368)"       # "Commencer"
+click_at "$main" "$(scaled "$RATIO" 364)" "$(scaled "$RATIO" 368)"       # "Commencer"
 game=$(wait_other_window Pivro "$main")
-sleep 0.5
-expect_inside "$game" "game window"
+eventually expect_inside "$game" "game window"
 read -r x y w h < <(frame_geometry "$game")
-designed=$(( $(scaled 637) + h - $(client_size "$game" | cut -dx -f2) ))
+designed=$(( $(scaled "$RATIO" 637) + h - $(client_size "$game" | cut -dx -f2) ))
 if [ "$designed" -gt "$SH" ]; then
     # Too tall at its design size: as tall as the screen, within the rounding of a pixel or two.
     echo "game window: ${h} of the screen's $SH pixels high (its design size would need $designed)"
@@ -53,8 +48,7 @@ fi
 xdotool windowactivate --sync "$game"
 xdotool key Return                                      # an empty proposal: an error notice
 notice=$(wait_other_window Erreur)
-sleep 0.3
-expect_inside "$notice" "notice"
+eventually expect_inside "$notice" "notice"
 xdotool key Return
 wait_no_window Erreur
 size=$(client_size "$game")

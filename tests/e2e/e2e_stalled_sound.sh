@@ -49,7 +49,6 @@ start_pivro_no_leak_check
 main=$(wait_window Pivro 443x394)
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
 wrong_proposal "$main" "$game" "stalled ALSA device, proposal 1"
 # The sound is not lost by accident: one of the program's threads waits on the FIFO.
 waiting=""
@@ -68,7 +67,6 @@ start_pivro
 main=$(wait_window Pivro 443x394)
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
 wrong_proposal "$main" "$game" "working ALSA device"
 for _ in $(seq 100); do [ -s "$E2E_DIR/played.raw" ] && break; sleep 0.05; done
 [ -s "$E2E_DIR/played.raw" ] || fail "the first notice's sound never reached the device"
@@ -124,7 +122,6 @@ start_pivro
 main=$(wait_window Pivro 443x394)
 click_start "$main"
 game=$(wait_window Pivro 815x637)
-sleep 0.3
 wrong_proposal "$main" "$game" "stalled PulseAudio server, proposal 1"
 # The sound is not lost by accident: the program's sound went to the server.
 for _ in $(seq 100); do grep -q -x "$APP_PID" "$E2E_DIR/pulse-clients" 2>/dev/null && break; sleep 0.05; done

@@ -58,8 +58,10 @@ printf '6\r\n7\r\n10\r\n50\r\n' >"$file"
 click_start "$main"
 game=$(wait_window Pivro 815x637)
 expect_transient "$game" "$main" "game window"
-xdotool windowactivate "$main" 2>/dev/null || true
-sleep 0.5
+# The activation handled by openbox, which focuses the main window or, knowing it blocked, the
+# game window; if the main window, the program hands the activation back to the game window.
+wm_handled windowactivate "$main"
+wait_focus "$game" "the game window did not keep the keys once the main window was activated"
 xdotool type pomme
 xdotool key Return
 notice=$(wait_window Erreur)

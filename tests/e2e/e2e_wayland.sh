@@ -105,18 +105,22 @@ pointer_events_since() {
     tail -n +$(($1 + 1)) "$log" | grep -o 'wl_pointer[@#][0-9]*\.[a-z_]*([^)]*)' | tail -n 5 | tr '\n' ' '
 }
 
-# A window's maximise box clicked: waits until the window has been maximised and has asked
-# to be restored; the caller then waits for it at its place.
+# The maximise box of the window whose client area, WIDTH wide, stands at X,Y, clicked: the
+# window must be maximised, ask to be restored and come back to its place (waited for by
+# AT X Y, which finds it there), the program running throughout.
+#   maximise_and_back WHAT X Y WIDTH AT
 maximise_and_back() {
-    local before
+    local what=$1 x=$2 y=$3 width=$4 at=$5 before
     before=$(log_count "$restored")
-    xdotool mousemove --sync "$1" "$2" click 1
-    wait_log "$restored" "$before" "$3: the maximise box did not maximise it, or it was never restored"
+    # The title bar the toolkit draws: 30 pixels high above the client area, its boxes at the
+    # right (close, maximise, minimise, 18 pixels square, 5 apart, 8 from a 3-pixel border).
+    xdotool mousemove --sync $((x + width + 3 - 8 - 18 - 5 - 9)) $((y - 15)) click 1
+    wait_log "$restored" "$before" "$what: the maximise box did not maximise it, or it was never restored"
+    alive "$what's maximise box ended the program"
+    "$at" "$x" "$y" >/dev/null
+    alive "$what's maximise box ended the program"
+    echo "maximise box of $what: program running, back at $x,$y"
 }
-
-# The title bar the toolkit draws: 30 pixels high above the client area, its boxes at the
-# right (close, maximise, minimise, 18 pixels square, 5 apart, 8 from a 3-pixel border).
-maximise_box() { echo "$(($1 + $3 + 3 - 8 - 18 - 5 - 9)) $(($2 - 15))"; }
 
 read -r mx my < <(main_at)
 echo "main window at $mx,$my"
@@ -149,12 +153,7 @@ echo "main window moved to $mx,$my"
 "$IM_IMPORT" -window root "$E2E_DIR/main-alone.png"
 
 # Maximised from its title bar, the main window comes back to its size and place.
-read -r bx by < <(maximise_box "$mx" "$my" 443)
-maximise_and_back "$bx" "$by" "the main window"
-alive "the main window's maximise box ended the program"
-main_at "$mx" "$my" >/dev/null
-alive "the main window's maximise box ended the program"
-echo "maximise box of the main window: program running, window back at $mx,$my"
+maximise_and_back "the main window" "$mx" "$my" 443 main_at
 
 # A point of the main window that no other window covers: one whose surroundings are as they
 # were with the main window alone.
@@ -187,12 +186,7 @@ click_handled $((mx + 245)) $((my + 370))  # "Paramètres"
 read -r dx dy < <(dialog_at)
 echo "settings dialog at $dx,$dy"
 wait_settings_focus "" ok "the settings dialog opened without the focus on OK"
-read -r bx by < <(maximise_box "$dx" "$dy" 536)
-maximise_and_back "$bx" "$by" "the settings dialog"
-alive "the settings dialog's maximise box ended the program"
-dialog_at "$dx" "$dy" >/dev/null
-alive "the settings dialog's maximise box ended the program"
-echo "maximise box of the settings dialog: program running, dialog back at $dx,$dy"
+maximise_and_back "the settings dialog" "$dx" "$dy" 536 dialog_at
 
 # A click on the main window, then the keys: the question count, then OK.
 read -r px py < <(main_point)

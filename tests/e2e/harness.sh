@@ -692,6 +692,36 @@ wait_file() {
     fail "$file holds [$(od -An -c "$file" 2>/dev/null | tr -s ' ')], expected [$want]"
 }
 
+# A length of the design in device pixels at a device pixel ratio, rounded as the toolkit
+# rounds window sizes.
+scaled() { awk -v r="$1" -v n="$2" 'BEGIN { printf "%d", n * r + 0.5 }'; }
+
+# Sends an xdotool command to the window manager (an activation, say) and waits until openbox
+# has handled it: a change of the number of desktops chained after it (one connection keeps
+# their order), which openbox handles in turn and then shows on the root window; the number
+# is then set back.
+wm_handled() {
+    local desktops
+    desktops=$(xdotool get_num_desktops)
+    xdotool "$@" set_num_desktops $((desktops + 1))
+    for _ in $(seq 600); do [ "$(xdotool get_num_desktops)" = $((desktops + 1)) ] && break; sleep 0.05; done
+    [ "$(xdotool get_num_desktops)" = $((desktops + 1)) ] || fail "the window manager did not handle: $*"
+    xdotool set_num_desktops "$desktops"
+    for _ in $(seq 600); do [ "$(xdotool get_num_desktops)" = "$desktops" ] && return 0; sleep 0.05; done
+    fail "the window manager did not set the number of desktops back to $desktops"
+}
+
+# Waits until this window has the keyboard focus, without asking for it.
+wait_focus() {
+    local id=$1 what=$2 focus=""
+    for _ in $(seq 600); do
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$focus" = "$id" ] && return 0
+        sleep 0.05
+    done
+    fail "$what (the focus is on window $focus)"
+}
+
 # The visible windows of this title but none of these ids (a notice over the program's own
 # windows of the same title); waits for one and prints its id.
 wait_other_window() {

@@ -26,13 +26,12 @@ wait_unmapped() {
 # must open and close with Enter, each time: the program answers whatever the sound does.
 wrong_proposal() {
     local main=$1 game=$2 what=$3 notice
-    xdotool windowactivate --sync "$game" 2>/dev/null || true
+    activate "$game"
     xdotool type --delay 30 "abc"
     xdotool key Return
     notice=$(wait_other_window Erreur "$main" "$game")
     echo "$what: the error notice opened"
-    sleep 0.2
-    xdotool windowactivate --sync "$notice" 2>/dev/null || true
+    activate "$notice"
     xdotool key Return
     wait_unmapped "$notice" "the notice ($what)"
 }
@@ -43,7 +42,6 @@ wrong_proposals_then_quit() {
     main=$(wait_window Pivro 443x394)
     click_start "$main"
     game=$(wait_window Pivro 815x637)
-    sleep 0.3
     for n in 1 2 3; do wrong_proposal "$main" "$game" "proposal $n"; done
     close_window "$game"
     wait_no_window Pivro 815x637
