@@ -1,5 +1,7 @@
 #include "base/Notices.h"
 
+#include "base/Version.h"
+
 namespace pivro {
 
 void Notices::ShowInfo(const std::string& msg, Beep beep) {
@@ -14,7 +16,7 @@ void Notices::ShowError(const std::string& msg, Fatality fatality, Beep beep) {
 }
 
 void Notices::ShowMessage(const std::string& msg) {
-    Present({NoticeKind::Plain, "Pivro", msg, NoticeSound::None});
+    Present({NoticeKind::Plain, kProgramName, msg, NoticeSound::None});
 }
 
 } // namespace pivro

@@ -16,7 +16,7 @@ enum class Fatality { NotFatal, Fatal };
 // One notice as the player sees it.
 struct Notice {
     NoticeKind kind;
-    std::string title;  // "Information", "Erreur" or the application's title "Pivro"
+    std::string title;  // "Information", "Erreur" or the program's name (kProgramName)
     std::string text;   // UTF-8; a line feed breaks a line
     NoticeSound sound;
     bool operator==(const Notice&) const = default;

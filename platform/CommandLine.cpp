@@ -21,7 +21,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const argv[], std::os
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--version") {
-            out << "Pivro " << kVersion << '\n';
+            out << kProgramName << ' ' << kVersion << '\n';
             return 0;
         }
         if (argument == "--help") {

@@ -218,7 +218,7 @@ void TestStartup::barePicturesAreWhatTheirPicturesDecodeTo_data() {
                             << PIVRO_SOURCE "/resources/images/banner.jpg";
     QTest::newRow("illustration") << QString(MainWindow::kIllustrationPath) << MainWindow::kIllustrationSize
                                   << int(QImage::Format_RGB32) << PIVRO_SOURCE "/resources/images/illustration.jpg";
-    for (const int side : {16, 24, 32, 48, 64, 128})
+    for (const int side : {PIVRO_WINDOW_ICON_SIZES})
         QTest::addRow("icon, %d pixels", side) << QString(":/images/pivro-%1.bgra").arg(side) << QSize(side, side)
                                                << int(QImage::Format_ARGB32)
                                                << QString(PIVRO_SOURCE "/resources/icons/pivro-%1.png").arg(side);

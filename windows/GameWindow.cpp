@@ -1,5 +1,6 @@
 #include "windows/GameWindow.h"
 
+#include "base/Version.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/Modality.h"
@@ -88,7 +89,7 @@ GameWindow::GameWindow(Session& session, QWidget* opener)
     // never asked for this window's (Qt 6.4 made none until something asked for it).
     InstallBoardAccessibility();
     setObjectName("GameWindow");
-    setWindowTitle("Pivro");
+    setWindowTitle(kProgramName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);

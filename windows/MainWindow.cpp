@@ -1,5 +1,6 @@
 #include "windows/MainWindow.h"
 
+#include "base/DesignColours.h"
 #include "base/Notices.h"
 #include "base/Version.h"
 #include "platform/gui/Fonts.h"
@@ -25,7 +26,6 @@ namespace pivro {
 
 namespace {
 constexpr QSize kClientSize(443, 394);
-const QColor kRed(255, 0, 0);
 
 QFont StartButtonFont() { return PixelFont("MS Sans Serif", 16); }
 
@@ -56,7 +56,7 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     }();
     (void)accessibilityInstalled;
     setObjectName("MainWindow");
-    setWindowTitle("Pivro");
+    setWindowTitle(kProgramName);
     // Fixed size: minimise and close, but nothing to maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -65,9 +65,9 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     setFixedSize(kClientSize);  // the content is clipped: no scroll bars
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);
-    setPalette(DesignPalette(kRed));
+    setPalette(DesignPalette(QColor::fromRgb(kDesignRed)));
 
-    Banner = Picture(this, "Banner", kBannerPath, kBannerSize, {0, 0}, "Pivro");
+    Banner = Picture(this, "Banner", kBannerPath, kBannerSize, {0, 0}, kProgramName);
     Illustration = Picture(this, "Illustration", kIllustrationPath, kIllustrationSize, {0, 96},
                            "Plateau d'exemple : TRAIN, TABOU, TABLE");
     VersionLabel = new QLabel(QString("Version %1 Réseau, par Kerlin'Soft").arg(FromUtf8(std::string(kVersionMajorMinor))), this);

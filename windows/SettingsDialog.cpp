@@ -1,5 +1,6 @@
 #include "windows/SettingsDialog.h"
 
+#include "base/DesignColours.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Icons.h"
 #include "platform/gui/Modality.h"
@@ -41,7 +42,7 @@ SettingsDialog::SettingsDialog(Session& session, QWidget* opener) : PlainKeysDia
     setFixedSize(kClientSize);
     setFont(DefaultWindowFont());
     setAutoFillBackground(true);
-    setPalette(DesignPalette(QColor(255, 255, 0)));
+    setPalette(DesignPalette(QColor::fromRgb(kDesignYellow)));
 
     ColumnsGroup = new RadioGroup(" Nombre de colonnes ", kCounts, this);
     ColumnsGroup->setObjectName("ColumnsGroup");

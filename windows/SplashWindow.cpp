@@ -1,5 +1,7 @@
 #include "windows/SplashWindow.h"
 
+#include "base/DesignColours.h"
+#include "base/Version.h"
 #include "platform/gui/Exposure.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Palette.h"
@@ -20,9 +22,9 @@ constexpr int kExposeTimeoutMs = 500;
 
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("SplashWindow");
-    setWindowTitle("Pivro");
+    setWindowTitle(kProgramName);
     setFixedSize(kClientSize);
-    setPalette(DesignPalette(QColor(255, 255, 0)));  // covered by the red panel
+    setPalette(DesignPalette(QColor::fromRgb(kDesignYellow)));  // covered by the red panel
     // No icon: it has no title bar, and task bars and window lists leave splash windows out.
     // Marked as having one of its own, it is not sent the program's icon either when that is
     // set while it is up (the pictures at every size, some 100 KB, for the window manager to read).
@@ -51,7 +53,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
     painted_ = true;
     QPainter p(this);
     const QRect all = rect();
-    p.fillRect(all, QColor(255, 0, 0));  // a red panel over the whole window
+    p.fillRect(all, QColor::fromRgb(kDesignRed));  // a red panel over the whole window
     // Raised bevel: light on the top and left edges, shadow on the bottom and right. Each
     // ring's four one-pixel lines are filled as rectangles, the shadow over the light where
     // they meet (stroking them as lines costs some twenty times as much).

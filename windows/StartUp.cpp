@@ -25,7 +25,7 @@ namespace pivro {
 
 namespace {
 
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
+constexpr int kIconSizes[] = {PIVRO_WINDOW_ICON_SIZES};  // resources/icons/sizes
 
 // The fonts the splash and the main window measure and draw first, loaded while the window
 // manager maps the splash; with none, the splash is on the screen at once and they load as
@@ -56,7 +56,7 @@ void RunProgram(const ResourceLookup& words) {
     WatchKeyRepeats();
     KeepModalWindowsInFront();
     SkipPaintsWithoutPicture();
-    QApplication::setApplicationName("Pivro");
+    QApplication::setApplicationName(kProgramName);
     QApplication::setApplicationVersion(FromUtf8(std::string(kVersion)));
     QApplication::setOrganizationName("Kerlin'Soft");
     QApplication::setDesktopFileName("org.kerlinsoft.Pivro");

@@ -1,5 +1,6 @@
 #include "platform/gui/Sounds.h"
 
+#include "base/Version.h"
 #include "platform/Threads.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ private:
         if (library.setErrorHandler) library.setErrorHandler(QuietSoundLibrary);
         ca_context* context = nullptr;
         if (library.create && library.changeProps && library.play && library.create(&context) == CA_SUCCESS)
-            library.changeProps(context, CA_PROP_APPLICATION_NAME, "Pivro", nullptr);
+            library.changeProps(context, CA_PROP_APPLICATION_NAME, kProgramName, nullptr);
         else
             context = nullptr;
         for (;;) {

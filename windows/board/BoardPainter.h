@@ -2,6 +2,7 @@
 // drawn from the game state onto an image of the client area's size.
 #pragma once
 
+#include "base/DesignColours.h"
 #include "base/GameParameters.h"
 #include "game/GameState.h"
 
@@ -18,9 +19,9 @@ struct BoardBitmaps {
 
 namespace BoardColours {
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kSkyBlue = 0xFFA6CAF0;  // 166, 202, 240
-constexpr QRgb kRed = 0xFFFF0000;
-constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kSkyBlue = kDesignSkyBlue;
+constexpr QRgb kRed = kDesignRed;
+constexpr QRgb kYellow = kDesignYellow;
 } // namespace BoardColours
 
 // Paints the whole picture onto image (Format_RGB32), whose size is the client size times
