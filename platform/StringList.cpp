@@ -78,18 +78,18 @@ bool ReadAtMost(int fd, std::string& bytes, std::size_t expected, std::size_t li
 
 } // namespace
 
-void StringList::LoadFromFile(const std::string& path) {
+void StringList::LoadFromFile(const std::string& path, std::size_t maxBytes) {
     // Non-blocking, so a FIFO in the file's place cannot hold the open; the type is then checked
     // on the opened descriptor, so nothing can be swapped in between the check and the read.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileOpenError("Impossible d'ouvrir le fichier " + path);
-    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes)
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes)
         throw ReadError("Erreur de lecture du flux");
     try {
         std::string bytes;
-        if (!ReadAtMost(file.get(), bytes, static_cast<std::size_t>(info.st_size), kMaxFileBytes))
+        if (!ReadAtMost(file.get(), bytes, static_cast<std::size_t>(info.st_size), maxBytes))
             throw ReadError("Erreur de lecture du flux");
         LoadFromBytes(bytes);
     } catch (const std::bad_alloc&) {
@@ -100,11 +100,11 @@ void StringList::LoadFromFile(const std::string& path) {
 std::string StringList::Text() const {
     std::string text;
     std::size_t size = 0;
-    for (const auto& entry : entries_) size += entry.size() + 2;
+    for (const auto& entry : entries_) size += entry.size() + kLineEnd.size();
     text.reserve(size);
     for (const auto& entry : entries_) {
         text += entry;
-        text += "\r\n";
+        text += kLineEnd;
     }
     return text;
 }

@@ -40,21 +40,20 @@ public:
     // Same splitting rule, straight from bytes in memory. The content changes only once every
     // entry is made.
     void LoadFromBytes(std::string_view bytes);
-    // Reads a regular file (or a link to one) of at most kMaxFileBytes. Fails, content unchanged,
+    // Reads a regular file (or a link to one) of at most maxBytes. Fails, content unchanged,
     // with "Impossible d'ouvrir le fichier %s" when it is missing, cannot be opened or is not a
     // regular file (a FIFO, a device, a folder), and with "Erreur de lecture du flux" when it is
     // larger, cannot be read or its lines do not fit in memory.
-    void LoadFromFile(const std::string& path);
-    // Replaces the file with every entry followed by CR LF. The new content is written beside the
+    void LoadFromFile(const std::string& path, std::size_t maxBytes);
+    // Replaces the file with every entry followed by kLineEnd. The new content is written beside the
     // file, flushed and checked, and only then renamed over it: a failure (a full disk included)
     // or a crash midway leaves the previous file as it was. Only a regular file (or a link to
     // one) is replaced; a device, FIFO, socket or folder in its place is left alone. Fails with
     // "Impossible de créer le fichier %s" or "Erreur d'écriture dans le flux" (see ReplaceFile).
     void SaveToFile(const std::string& path) const;
 
-    // The largest file LoadFromFile reads. It only reads the settings file, four short lines;
-    // anything far larger is not one, and reading it whole would cost time and memory.
-    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    // What ends every entry in the text SaveToFile writes.
+    static constexpr std::string_view kLineEnd = "\r\n";
 
     int Count() const { return static_cast<int>(entries_.size()); }
     // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".

@@ -38,7 +38,7 @@ DialogRefusal CheckDialogFields(const DialogFields& fields) {
         return DialogRefusal::BadQuestionCount;
     // A count in range written with so many leading zeros or blanks that the file would be
     // past what the reader reads.
-    if (LinesFromDialogFields(fields).Text().size() > StringList::kMaxFileBytes) return DialogRefusal::QuestionCountTooLong;
+    if (LinesFromDialogFields(fields).Text().size() > kMaxSettingsFileBytes) return DialogRefusal::QuestionCountTooLong;
     return DialogRefusal::None;
 }
 

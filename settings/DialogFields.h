@@ -40,7 +40,7 @@ extern const char* const kNotSavedText;
 
 // OK's checks of the controls' values, in their order; the first that fails is the refusal. A
 // question count is accepted when StrToInt reads it as 1..100 (BadQuestionCount otherwise) and
-// the four lines, saved, make a file the reader still reads (at most StringList::kMaxFileBytes;
+// the four lines, saved, make a file the reader still reads (at most kMaxSettingsFileBytes;
 // QuestionCountTooLong otherwise): whatever OK saves, the next game reads back.
 DialogRefusal CheckDialogFields(const DialogFields& fields);
 

@@ -33,7 +33,7 @@ StoredSettings StoredSettingsFromLines(const StringList& lines) {
 StoredSettings ReadStoredSettings(const std::string& path) {
     StringList lines;
     try {
-        lines.LoadFromFile(path);
+        lines.LoadFromFile(path, kMaxSettingsFileBytes);
     } catch (const Exception&) {
         return {};
     }

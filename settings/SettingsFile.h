@@ -5,11 +5,17 @@
 
 #include "base/GameParameters.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace pivro {
+
+// The largest settings file read: it holds four short lines, and anything far larger is not
+// one; reading it whole would cost time and memory. The settings dialog's OK saves nothing
+// past it.
+inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 // What the file's first four lines hold: each line's integer (none for a missing line or one
 // StrToInt does not read), and the question line's text exactly as stored. Lines after the

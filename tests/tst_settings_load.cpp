@@ -49,7 +49,7 @@ void TestSettingsLoad::loadFromFileFailsAndKeepsContent() {
     lines.Add("kept");
     const std::string path = (dir_.path() + "/absent.txt").toStdString();
     try {
-        lines.LoadFromFile(path);
+        lines.LoadFromFile(path, kMaxSettingsFileBytes);
         QFAIL("no failure");
     } catch (const FileOpenError& e) {
         QCOMPARE(e.Message(), "Impossible d'ouvrir le fichier " + path);
@@ -107,7 +107,7 @@ void TestSettingsLoad::fileAtTheSizeBoundIsRead() {
     WriteFile(path, head + QByteArray(64 * 1024 - head.size(), '\n'));
     QCOMPARE(ReadSettingsFile(path.toStdString()), (GameParameters{8, 5, 3, 20}));
     StringList lines;
-    lines.LoadFromFile(path.toStdString());  // the reader's own load: every line of the bound
+    lines.LoadFromFile(path.toStdString(), kMaxSettingsFileBytes);  // the reader's own load: every line of the bound
     QCOMPARE(lines.Count(), 4 + 64 * 1024 - head.size());
 }
 
@@ -136,7 +136,7 @@ void TestSettingsLoad::allocationFailureIsAReadFailure() {
             held.pop_back();
         }
         try {
-            lines.LoadFromFile(path.toStdString());
+            lines.LoadFromFile(path.toStdString(), kMaxSettingsFileBytes);
             return 21;
         } catch (const ReadError&) {
             return lines.Count() == 1 && lines[0] == "kept" ? 0 : 22;

@@ -68,13 +68,13 @@ std::int32_t ExpectedBoardSize(std::optional<std::int32_t> value, std::int32_t f
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = SettingsPath();
     WriteWhole(path, data, size);
-    const bool readable = size <= pivro::StringList::kMaxFileBytes;
+    const bool readable = size <= pivro::kMaxSettingsFileBytes;
     const std::vector<std::string> lines =
         readable ? reference::Lines(std::string_view(reinterpret_cast<const char*>(data), size)) : std::vector<std::string>{};
 
     pivro::StringList list;
     try {
-        list.LoadFromFile(path);  // the reader's own load
+        list.LoadFromFile(path, pivro::kMaxSettingsFileBytes);  // the reader's own load
     } catch (const pivro::Exception&) {
     }
     FUZZ_CHECK(EntriesOf(list) == (readable ? lines : std::vector<std::string>{}));
