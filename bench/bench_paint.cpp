@@ -17,7 +17,7 @@ GameState FullBoard() {
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r) {
             game.CellLetters[c][r] = static_cast<char>('A' + (c * 9 + r) % 26);
-            game.CellMarks[c][r] = (c + r) % 3;  // red, yellow and plain cells alike
+            game.CellMarks[c][r] = static_cast<CellMark>((c + r) % 3);  // red, yellow and plain cells alike
         }
     game.CurrentRow = 4;
     return game;

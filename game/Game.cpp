@@ -39,7 +39,7 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 void Game::StartGame() {
     state_.QuestionNumber = 0;
     state_.Score = 0;
-    window_.SetScoreLabel("Score : 0 Pts");
+    ShowScore();
     NewQuestion();
 }
 
@@ -55,11 +55,11 @@ void Game::NewQuestion() {
     DrawAnswer();
     state_.CurrentRow = 0;
     for (int c = 0; c < kBoardSize; ++c) {
-        state_.CellMarks[c].fill(mkNone);
+        state_.CellMarks[c].fill(CellMark::None);
         state_.CellLetters[c].fill(' ');
     }
     state_.CellLetters[0][0] = state_.Answer[0];
-    state_.CellMarks[0][0] = mkWellPlaced;
+    state_.CellMarks[0][0] = CellMark::WellPlaced;
     state_.FoundLetters.fill(false);
     state_.FoundLetters[0] = true;
     questionOpen_ = true;
@@ -125,13 +125,13 @@ void Game::MarkRow(int row) {
     const std::string& answer = state_.Answer;
     for (int c = 0; c < params_.WordLength; ++c) {
         const char g = guess[static_cast<std::size_t>(c)];
-        std::int32_t mark = mkNone;
+        CellMark mark = CellMark::None;
         if (g == answer[static_cast<std::size_t>(c)]) {
-            mark = mkWellPlaced;
+            mark = CellMark::WellPlaced;
             state_.FoundLetters[c] = true;
         } else if (answer.find(g) != std::string::npos) {
             // Presence only: repeated letters and letters already matched elsewhere still count.
-            mark = mkMisplaced;
+            mark = CellMark::Misplaced;
         }
         state_.CellMarks[c][row] = mark;
         state_.CellLetters[c][row] = g;
@@ -142,7 +142,7 @@ void Game::PrefillRow(int row) {
     for (int c = 0; c < params_.WordLength; ++c) {
         if (!state_.FoundLetters[c]) continue;
         state_.CellLetters[c][row] = state_.Answer[static_cast<std::size_t>(c)];
-        state_.CellMarks[c][row] = mkWellPlaced;
+        state_.CellMarks[c][row] = CellMark::WellPlaced;
     }
 }
 

@@ -41,7 +41,7 @@ void TestBoardAccessible::describesARow() {
     GameState s;
     for (int c = 0; c < 5; ++c) {
         s.CellLetters[c][1] = letters.at(c).toLatin1();
-        s.CellMarks[c][1] = marks[c];
+        s.CellMarks[c][1] = static_cast<CellMark>(marks[c]);
     }
     QCOMPARE(QString::fromStdString(DescribeRow(p, s, 1)), text);
 }

@@ -113,7 +113,7 @@ void TestBoardPainter::gridLinesAndDoubleEdges() {
 
 void TestBoardPainter::redCellFillsUpToItsLines() {
     Board b;
-    b.state.CellMarks[1][2] = mkWellPlaced;  // column 2, row 3, holding a space
+    b.state.CellMarks[1][2] = CellMark::WellPlaced;  // column 2, row 3, holding a space
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int x0 = g.L + g.c, y0 = g.T + 2 * g.c;
@@ -129,7 +129,7 @@ void TestBoardPainter::redCellFillsUpToItsLines() {
 
 void TestBoardPainter::redCellIsNarrowerInTheLastColumnAndRow() {
     Board b;
-    b.state.CellMarks[5][6] = mkWellPlaced;  // last column, last row
+    b.state.CellMarks[5][6] = CellMark::WellPlaced;  // last column, last row
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int x0 = g.L + 5 * g.c, y0 = g.T + 6 * g.c;
@@ -141,7 +141,7 @@ void TestBoardPainter::redCellIsNarrowerInTheLastColumnAndRow() {
 
 void TestBoardPainter::yellowDiscStaysInsideItsCell() {
     Board b;
-    b.state.CellMarks[2][0] = mkMisplaced;
+    b.state.CellMarks[2][0] = CellMark::Misplaced;
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     const int x0 = g.L + 2 * g.c, y0 = g.T;
@@ -209,8 +209,8 @@ void TestBoardPainter::arrowWhiteIsNotDrawn() {
 void TestBoardPainter::cellsOutsideTheBoardAreIgnored() {
     Board b;
     const QImage clean = b.Render({800, 600});
-    b.state.CellMarks[6][0] = mkWellPlaced;  // column 7 of a 6-column board
-    b.state.CellMarks[0][7] = mkMisplaced;   // row 8 of a 7-row board
+    b.state.CellMarks[6][0] = CellMark::WellPlaced;  // column 7 of a 6-column board
+    b.state.CellMarks[0][7] = CellMark::Misplaced;   // row 8 of a 7-row board
     b.state.CellLetters[8][8] = 'X';
     QCOMPARE(b.Render({800, 600}), clean);
 }
@@ -220,8 +220,8 @@ void TestBoardPainter::doubleScaleKeepsTheDesignPixels() {
     // 2 x 2 block; letters, discs and the arrow are drawn at full resolution instead.
     Board b;
     b.state.CellLetters[0][0] = ' ';
-    b.state.CellMarks[2][3] = mkWellPlaced;
-    b.state.CellMarks[5][6] = mkWellPlaced;
+    b.state.CellMarks[2][3] = CellMark::WellPlaced;
+    b.state.CellMarks[5][6] = CellMark::WellPlaced;
     const QImage single = b.Render({800, 600});
     QImage twice(1600, 1200, QImage::Format_RGB32);
     twice.fill(kUnpainted);
@@ -274,7 +274,7 @@ void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale() {
 void TestBoardPainter::lettersAndDiscsAreDrawnAtTheScreensResolution() {
     const double scale = 1.5;
     Board b;
-    b.state.CellMarks[2][0] = mkMisplaced;
+    b.state.CellMarks[2][0] = CellMark::Misplaced;
     const auto glyph = [&](double s) {
         const QSize pixels(qRound(800 * s), qRound(600 * s));
         QImage with(pixels, QImage::Format_RGB32), without(pixels, QImage::Format_RGB32);
@@ -325,9 +325,9 @@ void TestBoardPainter::tinyWindowsDrawWithoutFailing_data() {
 void TestBoardPainter::tinyWindowsDrawWithoutFailing() {
     QFETCH(QSize, size);
     Board b;
-    for (auto& col : b.state.CellMarks) col.fill(mkWellPlaced);
+    for (auto& col : b.state.CellMarks) col.fill(CellMark::WellPlaced);
     for (auto& col : b.state.CellLetters) col.fill('M');
-    b.state.CellMarks[1][1] = mkMisplaced;
+    b.state.CellMarks[1][1] = CellMark::Misplaced;
     const QImage image = b.Render(size);
     QVERIFY(image.pixel(0, 0) != kUnpainted);
 }
@@ -352,7 +352,7 @@ struct PictureInputs {
         case Change::Score: b.state.Score += 650; ++b.state.QuestionNumber; break;
         case Change::QuestionCount: b.params.QuestionCount = 3; b.params.Difficulty = 0; break;
         case Change::Letter: b.state.CellLetters[2][1] = 'Q'; break;
-        case Change::Mark: b.state.CellMarks[1][0] = mkMisplaced; break;
+        case Change::Mark: b.state.CellMarks[1][0] = CellMark::Misplaced; break;
         case Change::ArrowRow: b.state.CurrentRow = 3; break;
         case Change::Columns: b.params.WordLength = 7; break;
         case Change::Rows: b.params.RowCount = 5; break;
@@ -410,7 +410,7 @@ void TestBoardPainter::keptPictureIsDrawnAgainOnlyWhenWhatItShowsChanges() {
     QFETCH(bool, drawn);
     PictureInputs in;
     in.AtScale(scale);
-    in.b.state.CellMarks[0][0] = mkWellPlaced;
+    in.b.state.CellMarks[0][0] = CellMark::WellPlaced;
     in.b.state.CellLetters[0][0] = 'T';
     BoardPicture picture;
     in.Update(picture);

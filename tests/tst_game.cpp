@@ -38,7 +38,7 @@ struct Fixture {
     }
     std::vector<int> Marks(int row) const {
         std::vector<int> m;
-        for (int c = 0; c < params.WordLength; ++c) m.push_back(state.CellMarks[c][row]);
+        for (int c = 0; c < params.WordLength; ++c) m.push_back(static_cast<int>(state.CellMarks[c][row]));
         return m;
     }
     // Everything a proposal could change, to check that one changed nothing.
@@ -94,7 +94,7 @@ void TestGame::gameStartShowsTheFirstLetter() {
     QCOMPARE(f.Marks(0), (std::vector<int>{1, 0, 0, 0, 0}));
     for (int c = 0; c < kBoardSize; ++c)
         for (int r = 0; r < kBoardSize; ++r)
-            if (c || r) QVERIFY(f.state.CellLetters[c][r] == ' ' && f.state.CellMarks[c][r] == mkNone);
+            if (c || r) QVERIFY(f.state.CellLetters[c][r] == ' ' && f.state.CellMarks[c][r] == CellMark::None);
     QCOMPARE(f.state.CurrentRow, 0);
     QCOMPARE(f.state.QuestionNumber, 1);
     QCOMPARE(f.window.log, (std::vector<std::string>{"score:Score : 0 Pts", "question:Question n°1", "repaint", "clear", "focus"}));
@@ -449,7 +449,7 @@ void TestGame::proposalWhileTheAnswerIsShownIsNotJudged() {
     QCOMPARE(row, 5);
     for (int c = 0; c < kBoardSize; ++c) {
         QCOMPARE(letters[c][4], c < 5 ? "TRAIN"[c] : ' ');
-        for (int r = 5; r < kBoardSize; ++r) QVERIFY(letters[c][r] == ' ' && marks[c][r] == mkNone);
+        for (int r = 5; r < kBoardSize; ++r) QVERIFY(letters[c][r] == ' ' && marks[c][r] == CellMark::None);
     }
     QCOMPARE(f.state.Answer, std::string("POMME"));
     QCOMPARE(f.state.CurrentRow, 0);

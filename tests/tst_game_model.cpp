@@ -122,7 +122,7 @@ std::string Compare(const Model& m, const GameState& s, const std::vector<std::s
     const int columns = wholeBoard ? kBoardSize : m.p.WordLength, rows = wholeBoard ? kBoardSize : m.p.RowCount;
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r)
-            if (s.CellLetters[c][r] != m.letters[c][r] || s.CellMarks[c][r] != m.marks[c][r])
+            if (s.CellLetters[c][r] != m.letters[c][r] || static_cast<int>(s.CellMarks[c][r]) != m.marks[c][r])
                 return "cell " + std::to_string(c) + "," + std::to_string(r) + " differs";
     if (wholeBoard)
         for (int c = 0; c < kBoardSize; ++c)

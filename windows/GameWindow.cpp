@@ -133,7 +133,7 @@ GameWindow::GameWindow(Session& session, QWidget* opener)
     }
     setTabOrder(ProposalField, OkButton);
     ProposalLabel->setBuddy(ProposalField);
-    ProposalField->setAccessibleName("Mot proposé");
+    ProposalField->setAccessibleName(ProposalLabel->text());  // the field is named by its label
     OkButton->setAccessibleDescription("Valider le mot proposé");
     Decoration->setAccessibleName("PIVRO");  // the picture: the game's name in tiles
     status_ = std::make_unique<SpokenStatus>(this);

@@ -8,14 +8,14 @@ std::string DescribeRow(const GameParameters& params, const GameState& state, in
     std::string text = "Ligne " + std::to_string(row + 1) + " :";
     for (int c = 0; c < params.WordLength; ++c) {
         const char letter = state.CellLetters[c][row];
-        const std::int32_t mark = state.CellMarks[c][row];
+        const CellMark mark = state.CellMarks[c][row];
         text += c == 0 ? " " : ", ";
         if (letter == ' ') {
-            text += mark == mkWellPlaced ? "vide, bien placée" : "vide";
+            text += mark == CellMark::WellPlaced ? "vide, bien placée" : "vide";
             continue;
         }
         text += letter;
-        text += mark == mkWellPlaced ? " bien placée" : mark == mkMisplaced ? " mal placée" : " absente";
+        text += mark == CellMark::WellPlaced ? " bien placée" : mark == CellMark::Misplaced ? " mal placée" : " absente";
     }
     return text;
 }

@@ -127,10 +127,10 @@ void PaintCells(QImage& image, const GameParameters& params, const GameState& st
     for (int u = 1; u <= params.WordLength; ++u) {
         for (int v = 1; v <= params.RowCount; ++v) {
             const int x0 = d.L + (u - 1) * c, y0 = d.T + (v - 1) * c;
-            const std::int32_t m = state.CellMarks[u - 1][v - 1];
-            if (m == mkWellPlaced) {
+            const CellMark m = state.CellMarks[u - 1][v - 1];
+            if (m == CellMark::WellPlaced) {
                 RasterFloodFill(image, x0 + c / 2, y0 + c / 2, kBlack, kRed);  // the middle, inside the lines
-            } else if (m == mkMisplaced) {
+            } else if (m == CellMark::Misplaced) {
                 RasterEllipse(image, x0 + w, y0 + w, x0 + c - w, y0 + c - w, kYellow, kYellow);
             }
             const char ch = state.CellLetters[u - 1][v - 1];
