@@ -59,7 +59,7 @@ constexpr int kTitleBarBoxes = 4;
 // Client width that lets an ordinary frame show the whole title. Window managers draw titles
 // in bold more often than not; a bold measure errs on the wide side.
 int TitleRoom(const QString& title) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    QFont font = GuessedTitleFont();
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int box = TitleBarHeight(metrics);

@@ -14,6 +14,8 @@ namespace pivro {
 
 int TitleBarHeight(const QFontMetrics& titleFont) { return titleFont.height() + kTitleBarPadding; }
 
+QFont GuessedTitleFont() { return QApplication::font("QMdiSubWindowTitleBar"); }
+
 namespace {
 
 // The frame most recently seen around one of the program's windows. A window manager frames
@@ -38,8 +40,6 @@ bool HasFrame(const QWidget* window) {
 // Before any window has been framed: a thin border and a title bar a little taller than the
 // title's font, as most window managers draw them. A wrong guess is put right once the real
 // frame is known, at the cost of a small move as the first window appears.
-QFont GuessedTitleFont() { return QApplication::font("QMdiSubWindowTitleBar"); }
-
 QMargins GuessedFrame() {
     if (g_frameSeen) return g_lastFrame;
     return {1, TitleBarHeight(QFontMetrics(GuessedTitleFont())), 1, 1};

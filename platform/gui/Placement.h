@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QFont;
 class QFontMetrics;
 class QWidget;
 
@@ -13,6 +14,10 @@ namespace pivro {
 // Room left around the title and the boxes of a title bar: most window managers draw the bar
 // this much taller than its font.
 constexpr int kTitleBarPadding = 8;
+
+// The font a window manager is guessed to draw titles in, before any window has been framed
+// (and for the room a notice leaves for its title): the toolkit's own title-bar font.
+QFont GuessedTitleFont();
 
 // The height of a title bar drawn in this font, as guessed before any window has been framed;
 // the bar's boxes are squares of that side.
