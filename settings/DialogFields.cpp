@@ -60,11 +60,13 @@ bool SaveDialogFields(const DialogFields& fields, const std::string& path) {
     return true;
 }
 
-const char* RefusalText(DialogRefusal refusal) {
+std::string RefusalText(DialogRefusal refusal) {
     switch (refusal) {
     case DialogRefusal::NoColumnCount: return "Vous n'avez pas coché de nombre de colonnes !";
     case DialogRefusal::NoRowCount: return "Vous n'avez pas coché de nombre de lignes !";
-    case DialogRefusal::BadQuestionCount: return "Le nombre de question doit être un nombre entre 1 et 100 !";
+    case DialogRefusal::BadQuestionCount:  // the range OK accepts, as declared
+        return "Le nombre de question doit être un nombre entre " + std::to_string(kQuestionCountSetting.Min) + " et " +
+               std::to_string(kQuestionCountSetting.Max) + " !";
     case DialogRefusal::QuestionCountTooLong: return "Le nombre de question est trop long pour être enregistré !";
     case DialogRefusal::None: break;
     }

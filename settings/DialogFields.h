@@ -35,7 +35,7 @@ DialogFields DialogFieldsFrom(const StoredSettings& stored);
 enum class DialogRefusal { None, NoColumnCount, NoRowCount, BadQuestionCount, QuestionCountTooLong };
 
 // The error notice's text for a refusal (none for None), and for a file that could not be saved.
-const char* RefusalText(DialogRefusal refusal);
+std::string RefusalText(DialogRefusal refusal);
 extern const char* const kNotSavedText;
 
 // OK's checks of the controls' values, in their order; the first that fails is the refusal. A
