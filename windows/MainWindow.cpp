@@ -87,7 +87,7 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     connect(StartButton, &QPushButton::clicked, this, &MainWindow::PlayGame);
 
     CentreOnScreen(this);
-    StartupMark("form1-widgets");
+    StartupMark("main-widgets");
     session_ = OpenSession(words, notices);
     StartupMark("lists");
 }

@@ -2,7 +2,7 @@
 // its main window is on the screen. It maps a 350 × 161 frameless splash window, waits until
 // the window system has exposed it, paints it, then hides it and shows a 443 × 394 window
 // with a line of text.
-#include "Marks.h"
+#include "platform/gui/StartupMarks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,25 +31,25 @@ protected:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    StartupMark("main");
+    pivro::StartupMark("main");
     QApplication app(argc, argv);
-    StartupMark("application");
+    pivro::StartupMark("application");
     auto* splash = new Splash;
     splash->show();
-    StartupMark("splash-show");
+    pivro::StartupMark("splash-show");
     bool late = false;
     QTimer::singleShot(500, [&late] { late = true; });  // never wait longer than that
     while (!splash->windowHandle()->isExposed() && !late) app.processEvents(QEventLoop::WaitForMoreEvents);
-    StartupMark("splash-exposed");
+    pivro::StartupMark("splash-exposed");
     splash->repaint();
-    StartupMark("splash-painted");
+    pivro::StartupMark("splash-painted");
 
     QWidget window;
     window.setWindowTitle("Floor");
     auto* label = new QLabel("Version 3.3", &window);
     label->move(8, 364);
     window.setFixedSize(443, 394);
-    new MarkFirstPaint(&window);
+    pivro::MarkFirstPaint(&window, "shown");
     splash->close();
     delete splash;
     window.show();

@@ -1,7 +1,7 @@
 // The baselines of the start-up benchmark: a bare Qt Widgets window of the main window's size
 // ("Bare"), and the same window holding one line of text ("Label"), which adds what any window
 // with text pays: the font configuration and the first glyphs.
-#include "Marks.h"
+#include "platform/gui/StartupMarks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("Bare");
 #endif
     window.setFixedSize(443, 394);
-    new MarkFirstPaint(&window);
+    pivro::MarkFirstPaint(&window, "shown");
     window.show();
     return app.exec();
 }
