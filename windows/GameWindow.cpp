@@ -20,7 +20,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,17 +63,6 @@ QFont ProposalFont() {
     QFont font = LargeFont();
     font.setStretch(kProposalStretch);
     return font;
-}
-
-bool IsEditingKey(int key) {
-    switch (key) {
-    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -386,29 +374,20 @@ void GameWindow::ShowProposalMenu(const QPoint& at) {
 }
 
 bool GameWindow::ProposalKeyPress(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    switch (ProposalKeyUseOf(*event)) {
+    case ProposalKeyUse::Submit:
         // A held Enter repeats: each repeat would submit the field again and close the notice
         // the last one opened, so a row would go by unseen. Only a new press submits.
         if (!IsKeyRepeat(*event)) JudgeProposal();
         return true;  // the field never inserts the Enter
+    case ProposalKeyUse::Dropped:
+        return true;
+    case ProposalKeyUse::FieldHandles:
+        return false;
+    case ProposalKeyUse::Types:
+        if (const QString accepted = FilterProposalText(event->text()); !accepted.isEmpty()) ProposalField->insert(accepted);
+        return true;
     }
-    // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the other Ctrl+letters type control characters, which
-    // the filter drops, so those shortcuts do nothing in the field; nor does undo. Shift+Insert,
-    // Ctrl+Insert and Shift+Delete type nothing and work as usual: a paste goes through the
-    // field's validator, the same filter as typed letters.
-    const bool controlLetter = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
-                               event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
-    if (controlLetter || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) return true;
-    // Ctrl+Backspace types a control character (DEL) too, rather than deleting a word.
-    if (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier)) return true;
-    // Pasting an empty clipboard leaves the field alone, selection included.
-    if (event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) return true;
-    if (IsEditingKey(event->key())) return false;  // Backspace, Delete, arrows, Home, End, Tab
-    const QString text = event->text();
-    if (text.isEmpty()) return false;  // keys that type nothing
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
-    const QString accepted = FilterProposalText(text);
-    if (!accepted.isEmpty()) ProposalField->insert(accepted);
     return true;
 }
 

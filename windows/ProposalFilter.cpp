@@ -1,5 +1,10 @@
 #include "windows/ProposalFilter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
 namespace pivro {
 namespace {
 
@@ -18,7 +23,38 @@ char16_t FoldAccent(char16_t u) {
     }
 }
 
+bool IsEditingKey(int key) {
+    switch (key) {
+    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+ProposalKeyUse ProposalKeyUseOf(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return ProposalKeyUse::Submit;
+    // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the other Ctrl+letters type control characters, which
+    // the filter drops, so those shortcuts do nothing in the field; nor does undo. Shift+Insert,
+    // Ctrl+Insert and Shift+Delete type nothing and work as usual: a paste goes through the
+    // field's validator, the same filter as typed letters.
+    const bool controlLetter = (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                               event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
+    if (controlLetter || event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))
+        return ProposalKeyUse::Dropped;
+    // Ctrl+Backspace types a control character (DEL) too, rather than deleting a word.
+    if (event.key() == Qt::Key_Backspace && (event.modifiers() & Qt::ControlModifier)) return ProposalKeyUse::Dropped;
+    // Pasting an empty clipboard leaves the field alone, selection included.
+    if (event.matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) return ProposalKeyUse::Dropped;
+    if (IsEditingKey(event.key())) return ProposalKeyUse::FieldHandles;
+    if (event.text().isEmpty()) return ProposalKeyUse::FieldHandles;  // keys that type nothing
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return ProposalKeyUse::Dropped;
+    return ProposalKeyUse::Types;
+}
 
 QString FilterTypedChar(QChar typed) {
     const char16_t u = typed.unicode();
