@@ -1,4 +1,9 @@
 // Failures of the platform layer, each carrying the French message the player may read.
+// The program catches them by their base class and handles them alike wherever they come
+// from: a word list that cannot be loaded ends the program with the failure's message in a
+// notice (words/WordLists), a settings file that cannot be read counts as empty
+// (settings/SettingsFile) and one that cannot be saved shows the settings' own notice
+// (windows/SettingsDialog). The classes name the step that failed, which tests tell apart.
 #pragma once
 
 #include <stdexcept>
@@ -13,12 +18,22 @@ public:
     std::string Message() const { return what(); }
 };
 
-class ListIndexError : public Exception { using Exception::Exception; };      // bad position in a string list
-class ResourceNotFound : public Exception { using Exception::Exception; };    // missing built-in resource
-class ReadError : public Exception { using Exception::Exception; };      // a stream gave fewer bytes than asked
-class FileOpenError : public Exception { using Exception::Exception; };     // a file cannot be opened
-class FileCreateError : public Exception { using Exception::Exception; };   // a file cannot be created
-class WriteError : public Exception { using Exception::Exception; };     // not every byte could be written
+// A position past a list's end: a fault of the program, since every reader counts the
+// entries before it takes one.
+class ListIndexError : public Exception { using Exception::Exception; };
+// A word list missing from the executable: a broken build, which the player is told of
+// before the program ends.
+class ResourceNotFound : public Exception { using Exception::Exception; };
+// Fewer bytes than a reader needs, or a file too large to be the one expected.
+class ReadError : public Exception { using Exception::Exception; };
+// A file missing, out of reach or not a regular file.
+class FileOpenError : public Exception { using Exception::Exception; };
+// A file that cannot be replaced (its folder, its rights, a device in its place): the old
+// one is left as it was.
+class FileCreateError : public Exception { using Exception::Exception; };
+// A new file not wholly written, flushed or renamed into place (a full disk, a size limit):
+// it is removed, and the old one left as it was.
+class WriteError : public Exception { using Exception::Exception; };
 class ConvertError : public Exception { using Exception::Exception; };   // text that is not an integer
 
 // Checks a position in a list of count entries: 0..count - 1.

@@ -57,19 +57,19 @@ void TestBoardGeometry::geometryForClientSizes() {
     QFETCH(int, r);
     QFETCH(QList<int>, expected);
     const BoardGeometry g = ComputeBoardGeometry(W, H, n, r, 0);
-    QCOMPARE((QList<int>{g.c, g.L, g.R, g.T, g.B, g.fontHeight, g.g}), expected);
+    QCOMPARE((QList<int>{g.cellSide, g.left, g.right, g.top, g.bottom, g.fontHeight, g.arrowInset}), expected);
 }
 
 void TestBoardGeometry::arrowFollowsTheCurrentRow() {
     BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     QCOMPARE(g.arrow, (Rect{172, 77, 229, 126}));
-    QCOMPARE(g.tx, 10);
-    QCOMPARE(g.ty, 8);
+    QCOMPARE(g.lastTileColumn, 10);
+    QCOMPARE(g.lastTileRow, 8);
     g = ComputeBoardGeometry(800, 600, 6, 7, 2);
     QCOMPARE(g.arrow, (Rect{172, 77 + 2 * 57, 229, 126 + 2 * 57}));
     // After the last row, while the answer is shown, the arrow stands below the board.
     g = ComputeBoardGeometry(800, 600, 6, 7, 7);
-    QCOMPARE(g.arrow, (Rect{g.L - g.c, g.B + g.g, g.L, g.B + g.c - g.g}));
+    QCOMPARE(g.arrow, (Rect{g.left - g.cellSide, g.bottom + g.arrowInset, g.left, g.bottom + g.cellSide - g.arrowInset}));
 }
 
 void TestBoardGeometry::tilesAlwaysCoverTheClientArea_data() {
@@ -83,8 +83,8 @@ void TestBoardGeometry::tilesAlwaysCoverTheClientArea() {
     QFETCH(int, W);
     QFETCH(int, H);
     const BoardGeometry g = ComputeBoardGeometry(W, H, 6, 7, 0);
-    QVERIFY((g.tx + 1) * kTileWidth >= W);
-    QVERIFY((g.ty + 1) * kTileHeight >= H);
+    QVERIFY((g.lastTileColumn + 1) * kTileWidth >= W);
+    QVERIFY((g.lastTileRow + 1) * kTileHeight >= H);
 }
 
 QTEST_GUILESS_MAIN(TestBoardGeometry)

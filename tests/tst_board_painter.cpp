@@ -101,14 +101,14 @@ void TestBoardPainter::gridLinesAndDoubleEdges() {
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
     for (int k = 0; k <= 6; ++k)
-        for (int y = g.T; y < g.B; ++y) QCOMPARE(image.pixel(g.L + k * g.c, y), kBlack);
+        for (int y = g.top; y < g.bottom; ++y) QCOMPARE(image.pixel(g.left + k * g.cellSide, y), kBlack);
     for (int k = 0; k <= 7; ++k)
-        for (int x = g.L; x < g.R; ++x) QCOMPARE(image.pixel(x, g.T + k * g.c), kBlack);
+        for (int x = g.left; x < g.right; ++x) QCOMPARE(image.pixel(x, g.top + k * g.cellSide), kBlack);
     // The outline's right and bottom edges sit one pixel inside the last lines.
-    for (int y = g.T; y < g.B; ++y) QCOMPARE(image.pixel(g.R - 1, y), kBlack);
-    for (int x = g.L; x < g.R; ++x) QCOMPARE(image.pixel(x, g.B - 1), kBlack);
+    for (int y = g.top; y < g.bottom; ++y) QCOMPARE(image.pixel(g.right - 1, y), kBlack);
+    for (int x = g.left; x < g.right; ++x) QCOMPARE(image.pixel(x, g.bottom - 1), kBlack);
     // An empty cell is sky blue inside (row 2 is empty at the start of a question).
-    QCOMPARE(image.pixel(g.L + g.c + 5, g.T + g.c + 5), kSkyBlue);
+    QCOMPARE(image.pixel(g.left + g.cellSide + 5, g.top + g.cellSide + 5), kSkyBlue);
 }
 
 void TestBoardPainter::redCellFillsUpToItsLines() {
@@ -116,15 +116,15 @@ void TestBoardPainter::redCellFillsUpToItsLines() {
     b.state.CellMarks[1][2] = CellMark::WellPlaced;  // column 2, row 3, holding a space
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
-    const int x0 = g.L + g.c, y0 = g.T + 2 * g.c;
-    for (int y = y0 + 1; y <= y0 + g.c - 1; ++y)
-        for (int x = x0 + 1; x <= x0 + g.c - 1; ++x) QCOMPARE(image.pixel(x, y), kRed);
-    for (int k = 0; k <= g.c; ++k) {
+    const int x0 = g.left + g.cellSide, y0 = g.top + 2 * g.cellSide;
+    for (int y = y0 + 1; y <= y0 + g.cellSide - 1; ++y)
+        for (int x = x0 + 1; x <= x0 + g.cellSide - 1; ++x) QCOMPARE(image.pixel(x, y), kRed);
+    for (int k = 0; k <= g.cellSide; ++k) {
         QCOMPARE(image.pixel(x0 + k, y0), kBlack);
         QCOMPARE(image.pixel(x0, y0 + k), kBlack);
-        QCOMPARE(image.pixel(x0 + g.c, y0 + k), kBlack);
+        QCOMPARE(image.pixel(x0 + g.cellSide, y0 + k), kBlack);
     }
-    QCOMPARE(image.pixel(x0 + g.c + 1, y0 + 5), kSkyBlue);  // the neighbour is untouched
+    QCOMPARE(image.pixel(x0 + g.cellSide + 1, y0 + 5), kSkyBlue);  // the neighbour is untouched
 }
 
 void TestBoardPainter::redCellIsNarrowerInTheLastColumnAndRow() {
@@ -132,11 +132,11 @@ void TestBoardPainter::redCellIsNarrowerInTheLastColumnAndRow() {
     b.state.CellMarks[5][6] = CellMark::WellPlaced;  // last column, last row
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
-    const int x0 = g.L + 5 * g.c, y0 = g.T + 6 * g.c;
-    QCOMPARE(image.pixel(x0 + g.c - 2, y0 + 5), kRed);
-    QCOMPARE(image.pixel(x0 + g.c - 1, y0 + 5), kBlack);
-    QCOMPARE(image.pixel(x0 + 5, y0 + g.c - 2), kRed);
-    QCOMPARE(image.pixel(x0 + 5, y0 + g.c - 1), kBlack);
+    const int x0 = g.left + 5 * g.cellSide, y0 = g.top + 6 * g.cellSide;
+    QCOMPARE(image.pixel(x0 + g.cellSide - 2, y0 + 5), kRed);
+    QCOMPARE(image.pixel(x0 + g.cellSide - 1, y0 + 5), kBlack);
+    QCOMPARE(image.pixel(x0 + 5, y0 + g.cellSide - 2), kRed);
+    QCOMPARE(image.pixel(x0 + 5, y0 + g.cellSide - 1), kBlack);
 }
 
 void TestBoardPainter::yellowDiscStaysInsideItsCell() {
@@ -144,13 +144,13 @@ void TestBoardPainter::yellowDiscStaysInsideItsCell() {
     b.state.CellMarks[2][0] = CellMark::Misplaced;
     const QImage image = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
-    const int x0 = g.L + 2 * g.c, y0 = g.T;
-    QCOMPARE(image.pixel(x0 + g.c / 2, y0 + g.c / 2), kYellow);
-    QCOMPARE(image.pixel(x0 + 1, y0 + g.c / 2), kYellow);          // reaches the cell's inside edges
-    QCOMPARE(image.pixel(x0 + g.c - 2, y0 + g.c / 2), kYellow);
+    const int x0 = g.left + 2 * g.cellSide, y0 = g.top;
+    QCOMPARE(image.pixel(x0 + g.cellSide / 2, y0 + g.cellSide / 2), kYellow);
+    QCOMPARE(image.pixel(x0 + 1, y0 + g.cellSide / 2), kYellow);          // reaches the cell's inside edges
+    QCOMPARE(image.pixel(x0 + g.cellSide - 2, y0 + g.cellSide / 2), kYellow);
     QCOMPARE(image.pixel(x0 + 1, y0 + 1), kSkyBlue);               // but not its corners
-    QCOMPARE(image.pixel(x0 + g.c - 2, y0 + g.c - 2), kSkyBlue);
-    QCOMPARE(image.pixel(x0, y0 + g.c / 2), kBlack);               // the lines stay black
+    QCOMPARE(image.pixel(x0 + g.cellSide - 2, y0 + g.cellSide - 2), kSkyBlue);
+    QCOMPARE(image.pixel(x0, y0 + g.cellSide / 2), kBlack);               // the lines stay black
 }
 
 void TestBoardPainter::letterIsDrawnInsideItsCell() {
@@ -160,7 +160,7 @@ void TestBoardPainter::letterIsDrawnInsideItsCell() {
     b.state.CellLetters[3][1] = ' ';
     const QImage without = b.Render({800, 600});
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
-    const QRect cell(g.L + 3 * g.c + 1, g.T + g.c + 1, g.c - 1, g.c - 1);
+    const QRect cell(g.left + 3 * g.cellSide + 1, g.top + g.cellSide + 1, g.cellSide - 1, g.cellSide - 1);
     int dark = 0;
     QRect glyph;
     for (int y = 0; y < 600; ++y)
@@ -176,7 +176,7 @@ void TestBoardPainter::letterIsDrawnInsideItsCell() {
     QVERIFY(dark > 30);
     // Centred: as much room on the left as on the right, within a couple of pixels.
     QVERIFY(qAbs((glyph.left() - cell.left()) - (cell.right() - glyph.right())) <= 3);
-    QVERIFY(glyph.height() > (g.c - 14) / 2);
+    QVERIFY(glyph.height() > (g.cellSide - 14) / 2);
 }
 
 void TestBoardPainter::arrowWhiteIsNotDrawn() {
@@ -259,14 +259,14 @@ void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale() {
     image.fill(kUnpainted);
     PaintBoard(image, b.params, b.state, {b.arrow, b.tile}, Qt::black, scale);
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
-    const int c = qRound(g.c * scale);
+    const int c = qRound(g.cellSide * scale);
     // Through the middle of the third row and of the third column: empty cells.
-    const auto across = GridRuns(image, {0, qRound((g.T + 2.5 * g.c) * scale)}, {1, 0});
+    const auto across = GridRuns(image, {0, qRound((g.top + 2.5 * g.cellSide) * scale)}, {1, 0});
     QVERIFY2(IsGrid(across, 6, c, line), qPrintable("across a row: " + Describe(across)));
-    const auto down = GridRuns(image, {qRound((g.L + 2.5 * g.c) * scale), 0}, {0, 1});
+    const auto down = GridRuns(image, {qRound((g.left + 2.5 * g.cellSide) * scale), 0}, {0, 1});
     QVERIFY2(IsGrid(down, 7, c, line), qPrintable("down a column: " + Describe(down)));
-    QVERIFY(std::abs(across.front().start + 3 * c - (g.L + g.R) / 2.0 * scale) <= 1);
-    QVERIFY(std::abs(down.front().start + 3.5 * c - (g.T + g.B) / 2.0 * scale) <= 1);
+    QVERIFY(std::abs(across.front().start + 3 * c - (g.left + g.right) / 2.0 * scale) <= 1);
+    QVERIFY(std::abs(down.front().start + 3.5 * c - (g.top + g.bottom) / 2.0 * scale) <= 1);
 }
 
 // At a ratio of 1.5 a letter is half as tall again as at 1 and centred in its cell, and a
@@ -291,11 +291,11 @@ void TestBoardPainter::lettersAndDiscsAreDrawnAtTheScreensResolution() {
     const QRect single = glyph(1).first;
     const auto [box, image] = glyph(scale);
     const BoardGeometry g = ComputeBoardGeometry(800, 600, 6, 7, 0);
-    const int c = qRound(g.c * scale), w = 2;
+    const int c = qRound(g.cellSide * scale), w = 2;
     QVERIFY2(std::abs(box.height() - single.height() * scale) <= 2,
              qPrintable(QString("letter %1 px high, %2 at a ratio of 1").arg(box.height()).arg(single.height())));
     // The board's corner, from the lines across the first row, through the disc's middle.
-    const int top = GridRuns(image, {qRound((g.L + 0.5 * g.c) * scale), 0}, {0, 1}).front().start;
+    const int top = GridRuns(image, {qRound((g.left + 0.5 * g.cellSide) * scale), 0}, {0, 1}).front().start;
     const int middle = top + c / 2;
     const auto across = GridRuns(image, {0, middle}, {1, 0});
     QVERIFY(across.size() > 6);

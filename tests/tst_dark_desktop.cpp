@@ -151,7 +151,7 @@ void TestDarkDesktop::boardLettersAreBlack() {
     QCOMPARE(board.size(), QSize(815, 637));
     // The first cell's inside, without its lines.
     const BoardGeometry g = ComputeBoardGeometry(815, 637, 5, 6, 0);
-    const QRect cell(g.L + 1, g.T + 1, g.c - 1, g.c - 1);
+    const QRect cell(g.left + 1, g.top + 1, g.cellSide - 1, g.cellSide - 1);
     int black = 0, white = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x) {

@@ -41,15 +41,15 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
     QCOMPARE(game.BoardImage().size(), pixels);
 
     const BoardGeometry g = ComputeBoardGeometry(815, 637, 6, 7, 0);
-    const int c = qRound(g.c * ratio), w = std::max(1, qRound(ratio));
+    const int c = qRound(g.cellSide * ratio), w = std::max(1, qRound(ratio));
     // Through the middle of the third row and of the third column: empty cells.
-    const auto across = GridRuns(shown, {0, qRound((g.T + 2.5 * g.c) * ratio)}, {1, 0});
+    const auto across = GridRuns(shown, {0, qRound((g.top + 2.5 * g.cellSide) * ratio)}, {1, 0});
     QVERIFY2(IsGrid(across, 6, c, w), qPrintable("across a row: " + Describe(across)));
-    const auto down = GridRuns(shown, {qRound((g.L + 2.5 * g.c) * ratio), 0}, {0, 1});
+    const auto down = GridRuns(shown, {qRound((g.left + 2.5 * g.cellSide) * ratio), 0}, {0, 1});
     QVERIFY2(IsGrid(down, 7, c, w), qPrintable("down a column: " + Describe(down)));
 
     // Between the labels and the proposal row nothing covers the board: shown as drawn.
-    const QRect band(0, qRound(g.T * ratio), pixels.width(), qRound((g.B - g.T) * ratio));
+    const QRect band(0, qRound(g.top * ratio), pixels.width(), qRound((g.bottom - g.top) * ratio));
     const QImage board = game.BoardImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown.copy(band) == board.copy(band));
 

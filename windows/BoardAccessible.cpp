@@ -52,7 +52,7 @@ public:
         const GameWindow* w = board_->Window();
         const GameParameters& p = w->Parameters();
         const BoardGeometry g = ComputeBoardGeometry(w->ClientWidth(), w->ClientHeight(), p.WordLength, p.RowCount, w->State().CurrentRow);
-        const QRect local(g.L, g.T + row_ * g.c, g.R - g.L, g.c);
+        const QRect local(g.left, g.top + row_ * g.cellSide, g.right - g.left, g.cellSide);
         return QRect(w->mapToGlobal(local.topLeft()), local.size());
     }
 

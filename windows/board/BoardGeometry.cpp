@@ -12,23 +12,26 @@ int Nearest(double x) {
     return static_cast<int>(rounded);
 }
 
-BoardGeometry ComputeBoardGeometry(int W, int H, int n, int r, int currentRow, int arrowW, int arrowH, int tileW, int tileH) {
-    BoardGeometry g{};
-    // Room for n + 2 cells across (the board and one cell each side, the arrow in the left
-    // one) and for r rows in the band between the labels and the proposal row.
-    const double a = static_cast<double>(W - 20) / (n + 2);
-    const double b = static_cast<double>(H - 200) / r;
-    g.c = Nearest(Smaller(a, b));
-    g.L = Half(W - n * g.c);
-    g.R = g.L + n * g.c;
-    g.T = Half((H - 200) - r * g.c) + 73;
-    g.B = g.T + r * g.c;
-    g.fontHeight = g.c - 14;
-    g.g = Nearest(g.c * (1.0 - static_cast<double>(arrowH) / arrowW) / 2.0);
-    g.arrow = {g.L - g.c, g.T + currentRow * g.c + g.g, g.L, g.T + (currentRow + 1) * g.c - g.g};
-    g.tx = Nearest(static_cast<double>(W) / tileW);
-    g.ty = Nearest(static_cast<double>(H) / tileH);
-    return g;
+BoardGeometry ComputeBoardGeometry(int clientWidth, int clientHeight, int columns, int rows, int currentRow, int arrowWidth,
+                                   int arrowHeight, int tileWidth, int tileHeight) {
+    BoardGeometry board{};
+    // Room for columns + 2 cells across (the board and one cell each side, the arrow in the
+    // left one) and for the rows in a band 200 pixels shorter than the client area, 73 pixels
+    // down: under the labels and above the proposal row.
+    const double widthPerCell = static_cast<double>(clientWidth - 20) / (columns + 2);
+    const double heightPerCell = static_cast<double>(clientHeight - 200) / rows;
+    board.cellSide = Nearest(Smaller(widthPerCell, heightPerCell));
+    board.left = Half(clientWidth - columns * board.cellSide);
+    board.right = board.left + columns * board.cellSide;
+    board.top = Half((clientHeight - 200) - rows * board.cellSide) + 73;
+    board.bottom = board.top + rows * board.cellSide;
+    board.fontHeight = board.cellSide - 14;
+    board.arrowInset = Nearest(board.cellSide * (1.0 - static_cast<double>(arrowHeight) / arrowWidth) / 2.0);
+    board.arrow = {board.left - board.cellSide, board.top + currentRow * board.cellSide + board.arrowInset, board.left,
+                   board.top + (currentRow + 1) * board.cellSide - board.arrowInset};
+    board.lastTileColumn = Nearest(static_cast<double>(clientWidth) / tileWidth);
+    board.lastTileRow = Nearest(static_cast<double>(clientHeight) / tileHeight);
+    return board;
 }
 
 } // namespace pivro

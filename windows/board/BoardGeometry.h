@@ -4,11 +4,15 @@
 
 namespace pivro {
 
-// The integer nearest to x, a value exactly halfway going to the even one (50.5 → 50).
+// The integer nearest to x, halves to the even one (50.5 → 50, 79.5 → 80): the board's sizes
+// are rounded so, and a window whose cell comes out exactly halfway between two sizes must get
+// the same board on every run (the scenarios compute it with Python's round, which does the
+// same). 0 for a value no int holds, or not a number.
 int Nearest(double x);
-// x divided by 2, truncated toward zero (half(-1) = 0, half(-3) = -1).
+// Half of an integer, as the board is centred: truncated toward zero, so that a board wider
+// than its window (a negative margin) stands as far out on both sides (Half(-3) = -1).
 constexpr int Half(int x) { return x / 2; }
-// The smaller of two reals: b when b ≤ a, otherwise a.
+// The room that limits a cell, across or down: b when the two are equal.
 constexpr double Smaller(double a, double b) { return b <= a ? b : a; }
 
 struct Rect {
@@ -17,12 +21,12 @@ struct Rect {
 };
 
 struct BoardGeometry {
-    int c;           // side of a cell
-    int L, R, T, B;  // board edges
-    int fontHeight;  // letters' full character-cell height, c - 14
-    int g;           // vertical inset of the arrow in its cell
-    Rect arrow;      // the stretched arrow, beside row CurrentRow
-    int tx, ty;      // tiles laid: (tx + 1) columns by (ty + 1) rows
+    int cellSide;                  // from one line of the grid to the next
+    int left, right, top, bottom;  // the board's edges: left and top its first pixels, right and bottom one past its last
+    int fontHeight;                // letters' full character-cell height, cellSide - 14
+    int arrowInset;                // the arrow's room above and below it in its cell, which keeps its proportions
+    Rect arrow;                    // the stretched arrow, beside row CurrentRow
+    int lastTileColumn, lastTileRow;  // tiles laid from 0 to these, both included: enough to cover the client area
 };
 
 // The sizes of the arrow picture (FLECHE), whose proportions the arrow keeps in its cell, and
@@ -33,9 +37,10 @@ constexpr int kArrowPictureHeight = 91;
 constexpr int kTileWidth = 80;
 constexpr int kTileHeight = 80;
 
-// W, H: client size; n, r: columns and rows; arrowW, arrowH: the arrow picture's size
-// (its proportions); tileW, tileH: the background tile's size.
-BoardGeometry ComputeBoardGeometry(int W, int H, int n, int r, int currentRow, int arrowW = kArrowPictureWidth,
-                                   int arrowH = kArrowPictureHeight, int tileW = kTileWidth, int tileH = kTileHeight);
+// For a client area of this size and a board of columns by rows; arrowWidth, arrowHeight: the
+// arrow picture's size (its proportions); tileWidth, tileHeight: the background tile's size.
+BoardGeometry ComputeBoardGeometry(int clientWidth, int clientHeight, int columns, int rows, int currentRow,
+                                   int arrowWidth = kArrowPictureWidth, int arrowHeight = kArrowPictureHeight,
+                                   int tileWidth = kTileWidth, int tileHeight = kTileHeight);
 
 } // namespace pivro

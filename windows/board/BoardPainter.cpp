@@ -44,22 +44,22 @@ QFont LetterFont(int cellHeight) {
 // centre: scaling the design's coordinates one by one would make lines and cells alternate
 // in width. Lines are as wide as the ratio, rounded, and never thinner than one pixel.
 struct DeviceBoard {
-    int c;           // side of a cell
-    int L, R, T, B;  // board edges
+    int cellSide;
+    int left, right, top, bottom;
     int line;        // width of a line of the grid
     int fontHeight;  // letters' full character-cell height
     Rect arrow;
 
-    DeviceBoard(const BoardGeometry& g, int n, int r, int currentRow, double s)
-        : c(static_cast<int>(std::lround(g.c * s))),
-          L(static_cast<int>(std::lround(((g.L + g.R) * s - n * c) / 2))),
-          R(L + n * c),
-          T(static_cast<int>(std::lround(((g.T + g.B) * s - r * c) / 2))),
-          B(T + r * c),
-          line(std::max(1, static_cast<int>(std::lround(s)))),
-          fontHeight(static_cast<int>(std::lround(g.fontHeight * s))) {
-        const int inset = static_cast<int>(std::lround(g.g * s));
-        arrow = {L - c, T + currentRow * c + inset, L, T + (currentRow + 1) * c - inset};
+    DeviceBoard(const BoardGeometry& g, int columns, int rows, int currentRow, double scale)
+        : cellSide(static_cast<int>(std::lround(g.cellSide * scale))),
+          left(static_cast<int>(std::lround(((g.left + g.right) * scale - columns * cellSide) / 2))),
+          right(left + columns * cellSide),
+          top(static_cast<int>(std::lround(((g.top + g.bottom) * scale - rows * cellSide) / 2))),
+          bottom(top + rows * cellSide),
+          line(std::max(1, static_cast<int>(std::lround(scale)))),
+          fontHeight(static_cast<int>(std::lround(g.fontHeight * scale))) {
+        const int inset = static_cast<int>(std::lround(g.arrowInset * scale));
+        arrow = {left - cellSide, top + currentRow * cellSide + inset, left, top + (currentRow + 1) * cellSide - inset};
     }
 };
 
@@ -74,8 +74,8 @@ void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g, dou
     if (tile.isNull()) return;  // no memory for the copy: the ground stays as it was
     const int bw = tile.width(), bh = tile.height();
     const auto lay = [&](QPainter& p) {
-        for (int i = 0; i <= g.tx; ++i)
-            for (int j = 0; j <= g.ty; ++j) p.drawImage(bw * i, bh * j, tile);
+        for (int i = 0; i <= g.lastTileColumn; ++i)
+            for (int j = 0; j <= g.lastTileRow; ++j) p.drawImage(bw * i, bh * j, tile);
     };
     const int whole = static_cast<int>(std::lround(scale));
     QPainter p(&image);
@@ -105,17 +105,17 @@ void PaintGrid(QImage& image, const GameParameters& params, const DeviceBoard& d
     // The board's outline and its lines; the outline's right and bottom edges lie inside the
     // last lines, which makes those edges two lines thick.
     const int w = d.line;
-    Band(image, d.L, d.T, d.R, d.B, kSkyBlue);
-    Band(image, d.L, d.T, d.R, d.T + w, kBlack);
-    Band(image, d.L, d.B - w, d.R, d.B, kBlack);
-    Band(image, d.L, d.T, d.L + w, d.B, kBlack);
-    Band(image, d.R - w, d.T, d.R, d.B, kBlack);
-    for (int k = 0; k <= params.RowCount; ++k) Band(image, d.L, d.T + k * d.c, d.R, d.T + k * d.c + w, kBlack);
-    for (int k = 0; k <= params.WordLength; ++k) Band(image, d.L + k * d.c, d.T, d.L + k * d.c + w, d.B, kBlack);
+    Band(image, d.left, d.top, d.right, d.bottom, kSkyBlue);
+    Band(image, d.left, d.top, d.right, d.top + w, kBlack);
+    Band(image, d.left, d.bottom - w, d.right, d.bottom, kBlack);
+    Band(image, d.left, d.top, d.left + w, d.bottom, kBlack);
+    Band(image, d.right - w, d.top, d.right, d.bottom, kBlack);
+    for (int k = 0; k <= params.RowCount; ++k) Band(image, d.left, d.top + k * d.cellSide, d.right, d.top + k * d.cellSide + w, kBlack);
+    for (int k = 0; k <= params.WordLength; ++k) Band(image, d.left + k * d.cellSide, d.top, d.left + k * d.cellSide + w, d.bottom, kBlack);
 }
 
 void PaintCells(QImage& image, const GameParameters& params, const GameState& state, const DeviceBoard& d, QColor letterColour) {
-    const int c = d.c, w = d.line;
+    const int c = d.cellSide, w = d.line;
     const bool letters = d.fontHeight > 0;
     QPainter p(&image);
     QFontMetrics metrics(p.font());
@@ -126,7 +126,7 @@ void PaintCells(QImage& image, const GameParameters& params, const GameState& st
     }
     for (int u = 1; u <= params.WordLength; ++u) {
         for (int v = 1; v <= params.RowCount; ++v) {
-            const int x0 = d.L + (u - 1) * c, y0 = d.T + (v - 1) * c;
+            const int x0 = d.left + (u - 1) * c, y0 = d.top + (v - 1) * c;
             const CellMark m = state.CellMarks[u - 1][v - 1];
             if (m == CellMark::WellPlaced) {
                 RasterFloodFill(image, x0 + c / 2, y0 + c / 2, kBlack, kRed);  // the middle, inside the lines
@@ -148,13 +148,14 @@ void PaintBoard(QImage& image, const GameParameters& params, const GameState& st
                 QColor letterColour, double scale) {
     if (image.isNull()) return;  // no picture to paint on: its memory could not be had
     scale = std::max(scale, 1.0);
-    const int W = static_cast<int>(std::lround(image.width() / scale)), H = static_cast<int>(std::lround(image.height() / scale));
-    const BoardGeometry g = ComputeBoardGeometry(W, H, params.WordLength, params.RowCount, state.CurrentRow,
+    const int clientWidth = static_cast<int>(std::lround(image.width() / scale));
+    const int clientHeight = static_cast<int>(std::lround(image.height() / scale));
+    const BoardGeometry g = ComputeBoardGeometry(clientWidth, clientHeight, params.WordLength, params.RowCount, state.CurrentRow,
                                                  bitmaps.arrow.width(), bitmaps.arrow.height(),
                                                  bitmaps.background.width(), bitmaps.background.height());
     PaintTiles(image, bitmaps.background, g, scale);
     // Below a cell of a few pixels there is no board to speak of: the tiles alone are drawn.
-    if (g.c < 3) return;
+    if (g.cellSide < 3) return;
     const DeviceBoard d(g, params.WordLength, params.RowCount, state.CurrentRow, scale);
     PaintGrid(image, params, d);
     PaintCells(image, params, state, d, letterColour);
