@@ -37,7 +37,8 @@ namespace pivro {
 
 namespace {
 
-// The client area that the classic frame around an 823 × 671 window leaves.
+// The game window's client area as it first opens: the size its board and controls are laid
+// out for.
 constexpr QSize kInitialClientSize(815, 637);
 
 // Where the controls follow the client area's size: the proposal row ("Mot proposé", the
@@ -332,15 +333,15 @@ void GameWindow::ScrollControls(QPoint offset) {
 }
 
 void GameWindow::UpdateBoardPicture() {
-    // The picture is drawn at the screen's resolution, whatever its ratio to the design's
-    // pixels, so the window system shows it as it is instead of enlarging it.
+    // The picture is drawn at the screen's resolution, whatever its ratio to the window's
+    // device-independent pixels, so the window system shows it as it is instead of enlarging it.
     const double ratio = devicePixelRatioF();
     const QSize client(ClientWidth(), ClientHeight());
     const QSize pixels(static_cast<int>(std::lround(client.width() * ratio)), static_cast<int>(std::lround(client.height() * ratio)));
     // Drawn again only when what it shows has changed: the rules' Repaint after a move, a
     // resize, another screen scale. A paint for anything else (the field's cursor blinking,
     // a label's new text, a notice moved over the window) copies the kept picture. The
-    // letters take the design's window-text colour, never the desktop's.
+    // letters take DesignPalette's window-text colour, never the system palette's.
     board_.Update(Parameters(), State(), {arrow_, tile_}, pixels, ratio,
                   palette().color(QPalette::WindowText));
 }

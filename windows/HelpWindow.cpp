@@ -56,7 +56,7 @@ HelpWindow::HelpWindow(QWidget* opener) : PlainKeysDialog(nullptr) {
     HelpText->setObjectName("HelpText");
     HelpText->setAcceptRichText(false);
     HelpText->setGeometry(0, 0, kClientSize.width(), kClientSize.height());
-    HelpText->setFont(PixelFontAtOriginalMeasure("MS Sans Serif", 24));
+    HelpText->setFont(PixelFontForHandBrokenLines("MS Sans Serif", 24));
     HelpText->setLineWrapMode(QTextEdit::WidgetWidth);
     HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

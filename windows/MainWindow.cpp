@@ -74,7 +74,8 @@ MainWindow::MainWindow(const ResourceLookup& words, Notices& notices) : QWidget(
     VersionLabel->setObjectName("VersionLabel");
     VersionLabel->move(8, 364);
     VersionLabel->adjustSize();
-    // As on the classic desktop, Enter presses the focused button; neither is a default one.
+    // Enter presses the focused button (windows/Controls' Button); neither is a default one,
+    // so Enter never presses a button that does not have the focus.
     SettingsButton = new Button("Paramètres", this);
     SettingsButton->setObjectName("SettingsButton");
     SettingsButton->setGeometry(208, 358, 75, 25);

@@ -1,4 +1,6 @@
-// ExpertLists and EasyLists: the ten built-in lists, indexed by word length 5 to 9.
+// The ten built-in word lists: for each word length, 5 to 9, the expert list (every word
+// accepted as a proposal) and the easy list (its common words). The difficulty is the chance
+// that an answer is drawn from the expert list rather than the easy one.
 #pragma once
 
 #include "base/GameParameters.h"

@@ -10,11 +10,11 @@ namespace pivro {
 namespace {
 
 struct FreeFaceFor {
-    const char* classic;
+    const char* named;
     const char* free;
 };
 
-// Each classic face and the metric-compatible free face drawn in its place.
+// Each face name the program asks for and the metric-compatible free face drawn in its place.
 constexpr FreeFaceFor kFreeFaces[] = {
     {"MS Sans Serif", "Liberation Sans"},
     {"Courier New", "Liberation Mono"},
@@ -24,8 +24,8 @@ constexpr FreeFaceFor kFreeFaces[] = {
 };
 
 QString FreeFace(const QString& family) {
-    for (const auto& [classic, free] : kFreeFaces)
-        if (family.compare(QLatin1String(classic), Qt::CaseInsensitive) == 0) return free;
+    for (const auto& [named, free] : kFreeFaces)
+        if (family.compare(QLatin1String(named), Qt::CaseInsensitive) == 0) return free;
     return family;
 }
 
@@ -50,11 +50,11 @@ void AwaitFontConfiguration() {
 }
 
 void InstallFontSubstitutions() {
-    for (const auto& [classic, free] : kFreeFaces) QFont::insertSubstitution(classic, free);
+    for (const auto& [named, free] : kFreeFaces) QFont::insertSubstitution(named, free);
 }
 
 QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
-    // The free face is asked for by its own name. Asked for by the classic one, the toolkit
+    // The free face is asked for by its own name. Asked for by the other name, the toolkit
     // looks for that face, finds none and ranks every installed face against it before it
     // comes to the substitute: some 2 ms for each face at start-up.
     QFont font(FreeFace(family));
@@ -69,7 +69,7 @@ QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
 // differences in hinting.
 constexpr int kSansSerifStretch = 96;
 
-QFont PixelFontAtOriginalMeasure(const QString& family, int pixelHeight) {
+QFont PixelFontForHandBrokenLines(const QString& family, int pixelHeight) {
     QFont font = PixelFont(family, pixelHeight);
     if (family == "MS Sans Serif") font.setStretch(kSansSerifStretch);
     return font;

@@ -1,5 +1,6 @@
-// The window fonts are named by their classic Windows faces; each is drawn with a
-// metric-compatible free face so that every machine draws the same.
+// The windows' fonts are asked for by the face names their text was laid out in ("MS Sans
+// Serif", "Courier New"...), which free systems lack; each is drawn with the free face that
+// keeps that face's widths, so that every machine lays the text out the same.
 #pragma once
 
 #include <QFont>
@@ -7,7 +8,7 @@
 
 namespace pivro {
 
-// Maps the classic names to the free faces for the toolkit, at start-up, for the fonts made
+// Maps those names to their free faces for the toolkit, at start-up, for the fonts made
 // by name elsewhere (the board's letters).
 void InstallFontSubstitutions();
 
@@ -19,14 +20,14 @@ void ReadFontConfigurationAhead();
 // the toolkit first measures or draws text, which would otherwise read the configuration again.
 void AwaitFontConfiguration();
 
-// A font by face name and character height in pixels (the em size): a classic face's name
-// gives its free face, asked for by its own name.
+// A font by face name and character height in pixels (the em size): one of those names gives
+// its free face, asked for by its own name.
 QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
 
 // As PixelFont, for text broken into lines by hand to fit the "MS Sans Serif" bitmap face's
 // measure: the free face mapped to that name runs a little wider at large sizes, so it is
 // drawn narrower by the difference and the lines fit again.
-QFont PixelFontAtOriginalMeasure(const QString& family, int pixelHeight);
+QFont PixelFontForHandBrokenLines(const QString& family, int pixelHeight);
 
 // "MS Sans Serif", 11 pixels: the windows' default font.
 QFont DefaultWindowFont();

@@ -38,10 +38,10 @@ QFont LetterFont(int cellHeight) {
     return font;
 }
 
-// The board in device pixels. At a whole ratio every design pixel becomes a block of
+// The board in device pixels. At a whole ratio every device-independent pixel becomes a block of
 // ratio × ratio device pixels. At any other ratio a cell is the whole number of device pixels
 // nearest to its side times the ratio, the same for every cell, and the board keeps its
-// centre: scaling the design's coordinates one by one would make lines and cells alternate
+// centre: scaling BoardGeometry's coordinates one by one would make lines and cells alternate
 // in width. Lines are as wide as the ratio, rounded, and never thinner than one pixel.
 struct DeviceBoard {
     int cellSide;
@@ -84,7 +84,7 @@ void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g, dou
         lay(p);
         return;
     }
-    // At other ratios the tiles are laid at the design's size and the whole texture enlarged
+    // At other ratios the tiles are laid at the client area's device-independent size and the whole texture enlarged
     // once, smoothly: tiles enlarged one by one would show seams where they meet.
     QImage design(static_cast<int>(std::lround(image.width() / scale)), static_cast<int>(std::lround(image.height() / scale)),
                   image.format());

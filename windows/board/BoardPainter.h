@@ -25,12 +25,12 @@ constexpr QRgb kYellow = kDesignYellow;
 } // namespace BoardColours
 
 // Paints the whole picture onto image (Format_RGB32), whose size is the client size times
-// scale, the screen's device pixel ratio, rounded to whole pixels: the design's geometry
-// works in client pixels and the picture is drawn at the screen's resolution. At a whole
-// ratio each design pixel of the tiles and the grid is a block of scale × scale device
-// pixels; at any ratio every line of the grid has one width and every cell one size, and
-// letters, discs and the arrow are drawn at full resolution. letterColour is the design's
-// window-text colour. The image's own device pixel ratio must be 1: the painter would scale by it.
+// scale, the screen's device pixel ratio, rounded to whole pixels: BoardGeometry works in the
+// client area's device-independent pixels and the picture is drawn at the screen's
+// resolution. At a whole ratio each device-independent pixel of the tiles and the grid is a
+// block of scale × scale device pixels; at any ratio every line of the grid has one width and
+// every cell one size, and letters, discs and the arrow are drawn at full resolution.
+// letterColour is DesignPalette's window-text colour. The image's own device pixel ratio must be 1: the painter would scale by it.
 // A null image (its memory not had) is left as it is.
 void PaintBoard(QImage& image, const GameParameters& params, const GameState& state, const BoardBitmaps& bitmaps,
                 QColor letterColour = Qt::black, double scale = 1);
