@@ -216,7 +216,7 @@ void TestBoardPainter::cellsOutsideTheBoardAreIgnored() {
 }
 
 void TestBoardPainter::doubleScaleKeepsTheDesignPixels() {
-    // On a screen of ratio 2 every design pixel of the tiles, grid and red cells becomes a
+    // On a screen of ratio 2 every device-independent pixel of the tiles, grid and red cells becomes a
     // 2 x 2 block; letters, discs and the arrow are drawn at full resolution instead.
     Board b;
     b.state.CellLetters[0][0] = ' ';
@@ -248,8 +248,8 @@ void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale_data() {
     QTest::newRow("2") << 2.0 << 2;
 }
 
-// At any ratio every cell has one size, the design's cell times the ratio rounded, and every
-// line one width; the board keeps its place, the design's times the ratio.
+// At any ratio every cell has one size, BoardGeometry's cell times the ratio rounded, and every
+// line one width; the board keeps its place, BoardGeometry's times the ratio.
 void TestBoardPainter::everyGridLineHasOneWidthAtAnyScale() {
     QFETCH(double, scale);
     QFETCH(int, line);
@@ -305,7 +305,7 @@ void TestBoardPainter::lettersAndDiscsAreDrawnAtTheScreensResolution() {
     QVERIFY2(std::abs((box.left() - inside) - (insideRight - box.right())) <= 3, "letter off its cell's middle");
     QVERIFY(box.top() > top + c && box.bottom() < top + 2 * c);
     // The disc of column 3, row 1, across its middle: yellow from its left line on, ending a
-    // line's width before the next line (the design's disc leaves one pixel there).
+    // line's width before the next line (the disc leaves one pixel there).
     QCOMPARE(across[5].kind, GridRun::Other);
     QCOMPARE(across[5].length, c - 2 * w);
     QCOMPARE(across[6].kind, GridRun::Cell);

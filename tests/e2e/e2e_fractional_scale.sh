@@ -38,7 +38,7 @@ check_lines() {
 
 # One environment: the game window opened at the given device pixel ratio, its board
 # measured across its third row and down its third column. Default settings: 6 x 7 cells on the
-# 815 x 637 client area, c = 62, L = 221, T = 74 in the design's pixels.
+# 815 x 637 client area: cells of 62, the board at x 221 and y 74, in device-independent pixels.
 check_ratio() {
     local what=$1 ratio=$2 line=$3 main game shot size y x
     start_pivro

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # GNOME Shell on Wayland at scale 2 on 1920 x 1080 pixels, the program started as the desktop
 # starts it (through Xwayland, with the scale GNOME's settings daemon gives X11 programs): the
-# game window, too tall for the screen at its design size, opens as tall as the work area
+# game window, too tall for the screen at its full size, opens as tall as the work area
 # allows and not maximised (mutter maximises a window that maps over more than four fifths of
 # the work area, and restoring it gave back the cut-down size).
 source "$(dirname "$0")/harness.sh"

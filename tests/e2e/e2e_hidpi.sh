@@ -10,7 +10,7 @@ game=$(wait_window Pivro 1630x1274)
 sharp_lines() {
     local shot=$E2E_DIR/hidpi.png c=62 L=221 T=74 x y k
     shoot "$game" "$shot"
-    # 815 x 637 design pixels, 6 x 7: c = 62, L = 221, T = 74; row 3 (empty) crossed at mid-height.
+    # 815 x 637 device-independent pixels, 6 x 7: cells of 62, the board at x 221 and y 74; row 3 (empty) crossed at mid-height.
     y=$(( (T + 2 * c + c / 2) * 2 ))
     for k in 1 2 3 4 5; do
         x=$(( (L + k * c) * 2 ))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On a small screen every window opens with its whole frame inside the screen: the main
 # window, the settings dialog, the help window, the game window and a notice. The game
-# window, too tall for the screen at its design size, opens as tall as the screen allows.
+# window, too tall for the screen at its full size, opens as tall as the screen allows.
 #   e2e_small_screens.sh SCREEN RATIO      e.g. 1366x768 1.25
 source "$(dirname "$0")/harness.sh"
 SCREEN=${1:?screen size} RATIO=${2:?device pixel ratio}
@@ -40,8 +40,8 @@ eventually expect_inside "$game" "game window"
 read -r x y w h < <(frame_geometry "$game")
 designed=$(( $(scaled "$RATIO" 637) + h - $(client_size "$game" | cut -dx -f2) ))
 if [ "$designed" -gt "$SH" ]; then
-    # Too tall at its design size: as tall as the screen, within the rounding of a pixel or two.
-    echo "game window: ${h} of the screen's $SH pixels high (its design size would need $designed)"
+    # Too tall at its full size: as tall as the screen, within the rounding of a pixel or two.
+    echo "game window: ${h} of the screen's $SH pixels high (its full size would need $designed)"
     [ "$h" -ge $((SH - 3)) ] || fail "the game window is $h pixels high, the screen has room for $SH"
 fi
 

@@ -692,7 +692,7 @@ wait_file() {
     fail "$file holds [$(od -An -c "$file" 2>/dev/null | tr -s ' ')], expected [$want]"
 }
 
-# A length of the design in device pixels at a device pixel ratio, rounded as the toolkit
+# A length in device-independent pixels as device pixels at a device pixel ratio, rounded as the toolkit
 # rounds window sizes.
 scaled() { awk -v r="$1" -v n="$2" 'BEGIN { printf "%d", n * r + 0.5 }'; }
 
