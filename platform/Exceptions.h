@@ -34,7 +34,6 @@ class FileCreateError : public Exception { using Exception::Exception; };
 // A new file not wholly written, flushed or renamed into place (a full disk, a size limit):
 // it is removed, and the old one left as it was.
 class WriteError : public Exception { using Exception::Exception; };
-class ConvertError : public Exception { using Exception::Exception; };   // text that is not an integer
 
 // Checks a position in a list of count entries: 0..count - 1.
 inline void CheckListIndex(int index, int count) {

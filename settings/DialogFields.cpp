@@ -33,7 +33,7 @@ DialogFields DialogFieldsFrom(const StoredSettings& stored) {
 DialogRefusal CheckDialogFields(const DialogFields& fields) {
     if (fields.ColumnIndex == kNoItem) return DialogRefusal::NoColumnCount;
     if (fields.RowIndex == kNoItem) return DialogRefusal::NoRowCount;
-    const auto count = TryStrToInt(fields.QuestionCount);
+    const auto count = StrToInt(fields.QuestionCount);
     if (!count || *count < kQuestionCountSetting.Min || *count > kQuestionCountSetting.Max)
         return DialogRefusal::BadQuestionCount;
     // A count in range written with so many leading zeros or blanks that the file would be

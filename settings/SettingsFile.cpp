@@ -11,7 +11,7 @@ enum Line { kColumnsLine, kRowsLine, kQuestionCountLine, kDifficultyLine };
 
 std::optional<std::int32_t> LineValue(const StringList& lines, int index) {
     if (index >= lines.Count()) return std::nullopt;
-    return TryStrToInt(lines[index]);
+    return StrToInt(lines[index]);
 }
 
 std::int32_t InRangeOr(std::optional<std::int32_t> value, const SettingRange& range) {

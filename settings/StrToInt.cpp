@@ -1,9 +1,5 @@
 #include "settings/StrToInt.h"
 
-#include "platform/Exceptions.h"
-
-#include <string>
-
 namespace pivro {
 namespace {
 
@@ -48,17 +44,12 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
 
 } // namespace
 
-std::optional<std::int32_t> TryStrToInt(std::string_view text) {
+std::optional<std::int32_t> StrToInt(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     if (text[0] == '$' || text[0] == 'x' || text[0] == 'X') return ParseHex(text.substr(1));
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) return ParseHex(text.substr(2));
     return ParseDecimal(text);
-}
-
-std::int32_t StrToInt(std::string_view text) {
-    if (auto value = TryStrToInt(text)) return *value;
-    throw ConvertError("'" + std::string(text) + "' n'est pas une valeur entière correcte");
 }
 
 } // namespace pivro

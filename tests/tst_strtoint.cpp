@@ -1,5 +1,4 @@
 // The integer parse of settings text: every accepted and refused form.
-#include "platform/Exceptions.h"
 #include "settings/StrToInt.h"
 
 #include <QtTest>
@@ -11,7 +10,6 @@ class TestStrToInt : public QObject {
 private slots:
     void parses_data();
     void parses();
-    void failureMessageQuotesTheText();
 };
 
 void TestStrToInt::parses_data() {
@@ -69,23 +67,9 @@ void TestStrToInt::parses() {
     QFETCH(bool, ok);
     QFETCH(int, value);
     const std::string_view t(text.constData(), static_cast<std::size_t>(text.size()));
-    const auto parsed = TryStrToInt(t);
+    const auto parsed = StrToInt(t);
     QCOMPARE(parsed.has_value(), ok);
-    if (ok) {
-        QCOMPARE(*parsed, value);
-        QCOMPARE(StrToInt(t), value);
-    } else {
-        QVERIFY_THROWS_EXCEPTION(ConvertError, StrToInt(t));
-    }
-}
-
-void TestStrToInt::failureMessageQuotesTheText() {
-    try {
-        StrToInt("12 ");
-        QFAIL("no failure");
-    } catch (const ConvertError& e) {
-        QCOMPARE(QString::fromStdString(e.Message()), QString("'12 ' n'est pas une valeur entière correcte"));
-    }
+    if (ok) QCOMPARE(*parsed, value);
 }
 
 QTEST_GUILESS_MAIN(TestStrToInt)

@@ -1,15 +1,12 @@
 // StrToInt on arbitrary bytes: the same answer as an independent reference parse, decimal and
-// hexadecimal alike; the throwing form fails exactly when there is no value, with its message;
-// and a value drawn from the bytes reads back from each of its written forms.
+// hexadecimal alike; and a value drawn from the bytes reads back from each of its written forms.
 #include "FuzzCheck.h"
 #include "Reference.h"
-#include "platform/Exceptions.h"
 #include "settings/StrToInt.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -18,16 +15,16 @@ void CheckWrittenForms(std::int32_t value) {
     const auto pattern = static_cast<std::uint32_t>(value);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value));
-    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    FUZZ_CHECK(pivro::StrToInt(buffer) == value);
     std::snprintf(buffer, sizeof buffer, "  $%X", static_cast<unsigned>(pattern));
-    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    FUZZ_CHECK(pivro::StrToInt(buffer) == value);
     std::snprintf(buffer, sizeof buffer, "0x%08x", static_cast<unsigned>(pattern));
-    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    FUZZ_CHECK(pivro::StrToInt(buffer) == value);
     std::snprintf(buffer, sizeof buffer, "X000%x", static_cast<unsigned>(pattern));
-    FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+    FUZZ_CHECK(pivro::StrToInt(buffer) == value);
     if (value >= 0) {
         std::snprintf(buffer, sizeof buffer, "+00%d", static_cast<int>(value));
-        FUZZ_CHECK(pivro::TryStrToInt(buffer) == value);
+        FUZZ_CHECK(pivro::StrToInt(buffer) == value);
     }
 }
 
@@ -35,17 +32,7 @@ void CheckWrittenForms(std::int32_t value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto parsed = pivro::TryStrToInt(text);
-    FUZZ_CHECK(parsed == reference::StrToInt(text));
-    try {
-        const std::int32_t value = pivro::StrToInt(text);
-        FUZZ_CHECK(parsed == value);
-    } catch (const pivro::ConvertError& e) {
-        FUZZ_CHECK(!parsed);
-        // The message is kept as a C string, so a NUL in the text ends it there.
-        const std::string message = "'" + std::string(text) + "' n'est pas une valeur entière correcte";
-        FUZZ_CHECK(e.Message() == message.substr(0, message.find('\0')));
-    }
+    FUZZ_CHECK(pivro::StrToInt(text) == reference::StrToInt(text));
     if (size >= 4) {
         std::uint32_t pattern = 0;
         std::memcpy(&pattern, data, 4);
