@@ -52,11 +52,18 @@ void BM_LayOutLongestList(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutLongestList)->Unit(benchmark::kMillisecond);
 
-// The index is built by the first lookup in a list.
+// The index is built by the first lookup in a list; the loading and the layout before it
+// are left out of the time.
 void BM_IndexLongestList(benchmark::State& state) {
+    const std::string bytes = LongestListBytes();
     WordList copy;
-    copy.LoadFromBytes(LongestListBytes());
-    for (auto _ : state) copy.BuildIndex();
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy.LoadFromBytes(bytes, true);
+        benchmark::DoNotOptimize(copy.Count());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(copy.Contains(""));
+    }
 }
 BENCHMARK(BM_IndexLongestList)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include "platform/StringList.h"
 
-#include "platform/CaseFold.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReplace.h"
 #include "platform/Streams.h"
@@ -114,12 +113,6 @@ void StringList::SaveToFile(const std::string& path) const { ReplaceFile(path, T
 const std::string& StringList::operator[](int index) const {
     CheckListIndex(index, Count());
     return entries_[static_cast<std::size_t>(index)];
-}
-
-int StringList::IndexOf(std::string_view text) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (EqualIgnoringCase(entries_[i], text)) return static_cast<int>(i);
-    return -1;
 }
 
 } // namespace pivro

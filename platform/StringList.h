@@ -1,4 +1,4 @@
-// StringList: an ordered, unsorted list of single-byte strings, repeats allowed, case ignored when matching.
+// StringList: an ordered, unsorted list of single-byte strings, repeats allowed.
 #pragma once
 
 #include <string>
@@ -58,8 +58,6 @@ public:
     int Count() const { return static_cast<int>(entries_.size()); }
     // Entry at a position counted from 0; fails with "Indice de liste hors limites (%d)".
     const std::string& operator[](int index) const;
-    // Position of the first entry equal to text once case is ignored, or -1.
-    int IndexOf(std::string_view text) const;
     void Clear() { entries_.clear(); }
     void Add(std::string entry) { entries_.push_back(std::move(entry)); }
 

@@ -1,4 +1,4 @@
-// The string list: splitting bytes into entries, case-insensitive matching, positions.
+// The string list: splitting bytes into entries, positions.
 #include "platform/Exceptions.h"
 #include "platform/Streams.h"
 #include "platform/StringList.h"
@@ -23,8 +23,6 @@ private slots:
     void splitsBytesIntoEntries_data();
     void splitsBytesIntoEntries();
     void loadsFromTheStreamPositionAndReplacesContent();
-    void indexOfMatchesWholeEntriesIgnoringCase_data();
-    void indexOfMatchesWholeEntriesIgnoringCase();
     void entryByPositionFailsOutsideTheList_data();
     void entryByPositionFailsOutsideTheList();
     void addKeepsRepeatsAndClearEmpties();
@@ -72,32 +70,6 @@ void TestStringList::loadsFromTheStreamPositionAndReplacesContent() {
     QCOMPARE(EntriesOf(list), QStringList{"KEEP"});
 }
 
-void TestStringList::indexOfMatchesWholeEntriesIgnoringCase_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("position");
-    // The list below: TABLE, BALLE, TABLE, ÉCOLE (Windows-1252), ŒUVRE.
-    QTest::newRow("exact") << QByteArray("BALLE") << 1;
-    QTest::newRow("small letters") << QByteArray("balle") << 1;
-    QTest::newRow("mixed case") << QByteArray("TaBlE") << 0;
-    QTest::newRow("first of repeats") << QByteArray("TABLE") << 0;
-    QTest::newRow("prefix") << QByteArray("TABL") << -1;
-    QTest::newRow("extension") << QByteArray("TABLES") << -1;
-    QTest::newRow("substring") << QByteArray("ABL") << -1;
-    QTest::newRow("accented small letter") << QByteArray("\xE9" "cole") << 3;
-    QTest::newRow("accent not ignored") << QByteArray("ECOLE") << -1;
-    QTest::newRow("oe ligature pairs") << QByteArray("\x9C" "UVRE") << 4;
-    QTest::newRow("empty") << QByteArray("") << -1;
-}
-
-void TestStringList::indexOfMatchesWholeEntriesIgnoringCase() {
-    QFETCH(QByteArray, text);
-    QFETCH(int, position);
-    StringList list;
-    for (const char* w : {"TABLE", "BALLE", "TABLE", "\xC9" "COLE", "\x8C" "UVRE"}) list.Add(w);
-    QCOMPARE(list.IndexOf(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))), position);
-    QCOMPARE(StringList().IndexOf(text.toStdString()), -1);
-}
-
 void TestStringList::entryByPositionFailsOutsideTheList_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("message");
@@ -132,7 +104,7 @@ void TestStringList::addKeepsRepeatsAndClearEmpties() {
     QCOMPARE(QByteArray::fromStdString(list.Text()), QByteArray("X\r\nY\r\nX\r\n"));
     list.Clear();
     QCOMPARE(list.Count(), 0);
-    QCOMPARE(list.IndexOf("X"), -1);
+    QCOMPARE(list.Text(), std::string());
 }
 
 void TestStringList::missingResourceIsReportedByName() {

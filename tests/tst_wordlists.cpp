@@ -83,6 +83,8 @@ private slots:
     void ourListsAreSortedWithoutRepeats();
     void easyListsLeaveOutTheWordsTheReadingsExcluded_data();
     void easyListsLeaveOutTheWordsTheReadingsExcluded();
+    void lookupMatchesWholeEntriesIgnoringCase_data();
+    void lookupMatchesWholeEntriesIgnoringCase();
     void lookupAgreesWithIndexOf_data();
     void lookupAgreesWithIndexOf();
     void everyEntryIsFoundInEitherCase();
@@ -237,6 +239,40 @@ void TestWordLists::easyListsLeaveOutTheWordsTheReadingsExcluded() {
     QVERIFY(excluded >= minimum);
 }
 
+void TestWordLists::lookupMatchesWholeEntriesIgnoringCase_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("position");
+    // The list below: TABLE, BALLE, TABLE, ÉCOLE (Windows-1252), ŒUVRE.
+    QTest::newRow("exact") << QByteArray("BALLE") << 1;
+    QTest::newRow("small letters") << QByteArray("balle") << 1;
+    QTest::newRow("mixed case") << QByteArray("TaBlE") << 0;
+    QTest::newRow("first of repeats") << QByteArray("TABLE") << 0;
+    QTest::newRow("prefix") << QByteArray("TABL") << -1;
+    QTest::newRow("extension") << QByteArray("TABLES") << -1;
+    QTest::newRow("substring") << QByteArray("ABL") << -1;
+    QTest::newRow("accented small letter") << QByteArray("\xE9" "cole") << 3;
+    QTest::newRow("accent not ignored") << QByteArray("ECOLE") << -1;
+    QTest::newRow("oe ligature pairs") << QByteArray("\x9C" "UVRE") << 4;
+    QTest::newRow("empty") << QByteArray("") << -1;
+}
+
+// The scan and the index give the same answers, with lines of one length (laid out by their
+// stride) and with lone LF line ends (split line by line).
+void TestWordLists::lookupMatchesWholeEntriesIgnoringCase() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, position);
+    const std::string_view word(text.constData(), static_cast<std::size_t>(text.size()));
+    for (const char* end : {"\r\n", "\n"}) {
+        std::string bytes;
+        for (const char* w : {"TABLE", "BALLE", "TABLE", "\xC9" "COLE", "\x8C" "UVRE"}) bytes.append(w).append(end);
+        WordList list;
+        list.LoadFromBytes(bytes);
+        QCOMPARE(list.IndexOf(word), position);
+        QCOMPARE(list.Contains(word), position != -1);
+    }
+    QCOMPARE(WordList().IndexOf(word), -1);
+}
+
 void TestWordLists::lookupAgreesWithIndexOf_data() {
     QTest::addColumn<QByteArray>("word");
     QTest::newRow("present") << QByteArray("TABLE");
@@ -283,7 +319,6 @@ void TestWordLists::lookupOnEmptyListFindsNothing() {
     QVERIFY(!list.Contains("a"));
     QVERIFY(list.Contains("c"));
     list.LoadFromBytes("A\r\n\r\nB\r\nA\n");
-    list.BuildIndex();
     QVERIFY(list.Contains(""));
     QVERIFY(list.Contains("a"));
     QVERIFY(!list.Contains("AB"));
@@ -312,7 +347,6 @@ void TestWordLists::sameEntriesAsTheStringList() {
     reference.LoadFromBytes(view);
     WordList list;
     list.LoadFromBytes(view);
-    list.BuildIndex();
     QCOMPARE(list.Count(), reference.Count());
     for (int i = 0; i < reference.Count(); ++i) {
         QCOMPARE(list[i], std::string_view(reference[i]));

@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cstdlib>
-#include <new>
 
 namespace pivro {
 
@@ -75,10 +74,6 @@ void WordList::Split() const {
         entries_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
     });
     count_ = static_cast<int>(entries_.size());
-}
-
-void WordList::BuildIndex() {
-    if (!Index()) throw std::bad_alloc();
 }
 
 bool WordList::Index() const {

@@ -31,9 +31,6 @@ public:
     void LoadFromStream(Stream& stream);
     // lasting: the bytes stay valid until the program ends, so they are not copied.
     void LoadFromBytes(std::string_view bytes, bool lasting = false);
-    // Builds the lookup index over the current entries now; otherwise the first Contains
-    // builds it, so that lists nobody searches cost nothing at start-up.
-    void BuildIndex();
 
     int Count() const {
         Layout();
@@ -44,7 +41,8 @@ public:
     // Position of the first entry equal to word once case is ignored, or -1: a scan.
     int IndexOf(std::string_view word) const;
     // The same found / not-found answer as IndexOf, in constant time: the first call builds
-    // the index (a scan answers if there is no memory for it).
+    // the index, so that lists nobody searches cost nothing at start-up (a scan answers if
+    // there is no memory for it).
     bool Contains(std::string_view word) const;
 
 private:

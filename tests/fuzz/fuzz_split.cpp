@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     list.LoadFromBytes(bytes);
     pivro::WordList words;
     words.LoadFromBytes(bytes);
-    if (size % 2 == 0) words.BuildIndex();  // otherwise the first lookup builds it
+    // The index built before the entries are read, or by the first lookup below, after them.
+    if (size % 2 == 0) (void)words.Contains("");
     FUZZ_CHECK(list.Count() == words.Count());
     // The scans (IndexOf) are checked on about 8 entries spread over the list: on every entry
     // they would make a run quadratic in the input and starve the fuzzer.
@@ -27,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(e.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
         FUZZ_CHECK(words.Contains(e));
         if (i % scanStep == 0) {
-            FUZZ_CHECK(list.IndexOf(e) <= i);
+            FUZZ_CHECK(words.IndexOf(e) <= i);
             std::string changed = e + "#";
-            FUZZ_CHECK(words.Contains(changed) == (list.IndexOf(changed) != -1));
+            FUZZ_CHECK(words.Contains(changed) == (words.IndexOf(changed) != -1));
         }
         total += e.size();
     }
