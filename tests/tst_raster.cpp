@@ -39,7 +39,6 @@ class TestRaster : public QObject {
     Q_OBJECT
 private slots:
     void rectangleCoversLeftToRightMinusOne();
-    void rectangleWithoutBrushIsAnOutline();
     void ellipseFitsInsideItsRectangle();
     void floodFillStopsAtTheBorderColour();
     void floodFillCrossesItsOwnColour();
@@ -50,20 +49,15 @@ private slots:
 
 void TestRaster::rectangleCoversLeftToRightMinusOne() {
     QImage image = Blank(7, 6);
-    RasterRectangle(image, 1, 1, 6, 5, K, B);
-    QCOMPARE(Picture(image), (QStringList{".......", ".KKKKK.", ".KBBBK.", ".KBBBK.", ".KKKKK.", "......."}));
-}
-
-void TestRaster::rectangleWithoutBrushIsAnOutline() {
-    QImage image = Blank(5, 4);
-    image.setPixel(2, 1, R);
-    RasterRectangle(image, 0, 0, 5, 4, K, std::nullopt);
-    QCOMPARE(Picture(image), (QStringList{"KKKKK", "K.R.K", "K...K", "KKKKK"}));
+    RasterRectangle(image, 1, 1, 6, 5, B);
+    RasterRectangle(image, 3, 2, 3, 4, K);  // no width: nothing
+    RasterRectangle(image, 2, 3, 5, 2, K);  // bottom above top: nothing
+    QCOMPARE(Picture(image), (QStringList{".......", ".BBBBB.", ".BBBBB.", ".BBBBB.", ".BBBBB.", "......."}));
 }
 
 void TestRaster::ellipseFitsInsideItsRectangle() {
     QImage image = Blank(12, 12);
-    RasterEllipse(image, 2, 2, 10, 10, Y, Y);
+    RasterEllipse(image, 2, 2, 10, 10, Y);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x)
             if (x < 2 || x >= 10 || y < 2 || y >= 10) QCOMPARE(image.pixel(x, y), W);
@@ -77,12 +71,18 @@ void TestRaster::ellipseFitsInsideItsRectangle() {
     // Symmetric about the rectangle's centre.
     for (int y = 2; y < 10; ++y)
         for (int x = 2; x < 10; ++x) QCOMPARE(image.pixel(x, y), image.pixel(11 - x, 11 - y));
+    // Filled whole: each row one run.
+    for (int y = 2; y < 10; ++y) {
+        const QString row = Picture(image)[y];
+        QCOMPARE(row.count('Y'), row.lastIndexOf('Y') - row.indexOf('Y') + 1);
+    }
 }
 
 void TestRaster::floodFillStopsAtTheBorderColour() {
     QImage image = Blank(7, 5);
-    RasterRectangle(image, 0, 0, 7, 5, K, std::nullopt);
-    RasterRectangle(image, 3, 0, 4, 5, K, K);  // a wall down the middle
+    RasterRectangle(image, 0, 0, 7, 5, K);
+    RasterRectangle(image, 1, 1, 6, 4, W);     // a black outline
+    RasterRectangle(image, 3, 0, 4, 5, K);  // a wall down the middle
     image.setPixel(1, 2, B);  // another colour inside is filled over
     RasterFloodFill(image, 2, 2, K, R);
     QCOMPARE(Picture(image), (QStringList{"KKKKKKK", "KRRK..K", "KRRK..K", "KRRK..K", "KKKKKKK"}));
@@ -91,7 +91,7 @@ void TestRaster::floodFillStopsAtTheBorderColour() {
 void TestRaster::floodFillCrossesItsOwnColour() {
     // A red band splits the area: the fill goes on past it to every reachable pixel.
     QImage image = Blank(6, 3);
-    RasterRectangle(image, 0, 1, 6, 2, R, R);
+    RasterRectangle(image, 0, 1, 6, 2, R);
     RasterFloodFill(image, 0, 0, K, R);
     QCOMPARE(Picture(image), (QStringList{"RRRRRR", "RRRRRR", "RRRRRR"}));
 }
@@ -118,11 +118,11 @@ void TestRaster::primitivesClipToTheImage() {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Y);
     RasterStretchTransparent(image, Blank(3, 3), -10, -10, 30, 30, 0xFF123456);
-    RasterRectangle(image, -5, -5, 2, 2, K, B);
-    RasterRectangle(image, -3, 3, 10, 4, R, R);
-    RasterEllipse(image, 2, 2, 20, 20, Y, Y);  // its inside starts beyond the image
+    RasterRectangle(image, -5, -5, 2, 2, K);
+    RasterRectangle(image, -3, 3, 10, 4, R);
+    RasterEllipse(image, 2, 2, 20, 20, Y);  // mostly beyond the image
     RasterFloodFill(image, 3, 0, K, B);
-    QCOMPARE(Picture(image), (QStringList{"BKBB", "KKBB", "BBBB", "BBBB"}));
+    QCOMPARE(Picture(image), (QStringList{"KKBB", "KKBB", "BBBB", "BBBB"}));
 }
 
 QTEST_GUILESS_MAIN(TestRaster)

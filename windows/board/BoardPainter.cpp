@@ -65,7 +65,7 @@ struct DeviceBoard {
 
 // A filled band from left..right-1 and top..bottom-1.
 void Band(QImage& image, int l, int t, int r, int b, QRgb colour) {
-    if (r > l && b > t) RasterRectangle(image, l, t, r, b, colour, colour);
+    if (r > l && b > t) RasterRectangle(image, l, t, r, b, colour);
 }
 
 void PaintTiles(QImage& image, const QImage& source, const BoardGeometry& g, double scale) {
@@ -131,7 +131,7 @@ void PaintCells(QImage& image, const GameParameters& params, const GameState& st
             if (m == CellMark::WellPlaced) {
                 RasterFloodFill(image, x0 + c / 2, y0 + c / 2, kBlack, kRed);  // the middle, inside the lines
             } else if (m == CellMark::Misplaced) {
-                RasterEllipse(image, x0 + w, y0 + w, x0 + c - w, y0 + c - w, kYellow, kYellow);
+                RasterEllipse(image, x0 + w, y0 + w, x0 + c - w, y0 + c - w, kYellow);
             }
             const char ch = state.CellLetters[u - 1][v - 1];
             if (!letters || ch == ' ') continue;  // a space paints nothing

@@ -22,9 +22,6 @@ struct Pixels {
         x1 = std::min(x1, w);
         if (x0 < x1) std::fill(Row(y) + x0, Row(y) + x1, Opaque(colour));
     }
-    void Plot(int x, int y, QRgb colour) const {
-        if (x >= 0 && y >= 0 && x < w && y < h) Row(y)[x] = Opaque(colour);
-    }
     uchar* bits;
     std::size_t stride;
     int w, h;
@@ -32,49 +29,26 @@ struct Pixels {
 
 } // namespace
 
-void RasterRectangle(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush) {
-    if (right <= left || bottom <= top) return;
+void RasterRectangle(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
     const Pixels px(image);
-    if (brush)
-        for (int y = top + 1; y < bottom - 1; ++y) px.Span(y, left + 1, right - 1, *brush);
-    px.Span(top, left, right, pen);
-    px.Span(bottom - 1, left, right, pen);
-    for (int y = top; y < bottom; ++y) {
-        px.Plot(left, y, pen);
-        px.Plot(right - 1, y, pen);
-    }
+    for (int y = top; y < bottom; ++y) px.Span(y, left, right, colour);
 }
 
-void RasterEllipse(QImage& image, int left, int top, int right, int bottom, QRgb pen, std::optional<QRgb> brush) {
+void RasterEllipse(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
     if (right <= left || bottom <= top) return;
     const Pixels px(image);
     const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
     const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
     // A pixel is inside when its centre is inside the ellipse inscribed in the rectangle; the
-    // inside pixels of a row form one span [first, last]. The outline is every inside pixel
-    // with a 4-neighbour outside.
-    const int rows = bottom - top;
-    std::vector<std::pair<int, int>> spans(static_cast<std::size_t>(rows) + 2, {0, -1});  // empty rows around
+    // inside pixels of a row form one span [first, last].
     for (int y = top; y < bottom; ++y) {
         const double ny = (y + 0.5 - cy) / ry;
         const double t = 1.0 - ny * ny;
         if (t < 0) continue;
         const double reach = rx * std::sqrt(t);
-        int first = static_cast<int>(std::ceil(cx - reach - 0.5)), last = static_cast<int>(std::floor(cx + reach - 0.5));
-        first = std::max(first, left);
-        last = std::min(last, right - 1);
-        spans[static_cast<std::size_t>(y - top + 1)] = {first, last};
-    }
-    for (int y = top; y < bottom; ++y) {
-        const auto [first, last] = spans[static_cast<std::size_t>(y - top + 1)];
-        if (first > last) continue;
-        const auto above = spans[static_cast<std::size_t>(y - top)], below = spans[static_cast<std::size_t>(y - top + 2)];
-        // Inside a span, the pixels under both neighbouring spans are not on the outline.
-        const int innerFirst = std::max({first + 1, above.first, below.first});
-        const int innerLast = std::min({last - 1, above.second, below.second});
-        if (brush && innerFirst <= innerLast) px.Span(y, innerFirst, innerLast + 1, *brush);
-        for (int x = first; x <= last; ++x)
-            if (x < innerFirst || x > innerLast) px.Plot(x, y, pen);
+        const int first = std::max(static_cast<int>(std::ceil(cx - reach - 0.5)), left);
+        const int last = std::min(static_cast<int>(std::floor(cx + reach - 0.5)), right - 1);
+        px.Span(y, first, last + 1, colour);
     }
 }
 
