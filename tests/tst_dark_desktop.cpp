@@ -4,6 +4,7 @@
 #include "game/headless/RecordingNotices.h"
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
+#include "support/OwnPaint.h"
 #include "support/TestLists.h"
 #include "support/TestSession.h"
 #include "windows/board/BoardGeometry.h"
@@ -146,8 +147,7 @@ void TestDarkDesktop::boardLettersAreBlack() {
     Windows windows;
     const std::unique_ptr<QWidget> made = windows.Make("game window");
     auto& game = static_cast<GameWindow&>(*made);
-    Grab(game);
-    const QImage board = game.BoardImage();
+    const QImage board = OwnPaint(game);
     QCOMPARE(board.size(), QSize(815, 637));
     // The first cell's inside, without its lines.
     const BoardGeometry g = ComputeBoardGeometry(815, 637, 5, 6, 0);

@@ -5,6 +5,7 @@
 #include "game/headless/RecordingNotices.h"
 #include "platform/gui/Fonts.h"
 #include "support/GridRuns.h"
+#include "support/OwnPaint.h"
 #include "support/TestLists.h"
 #include "support/TestSession.h"
 #include "windows/board/BoardGeometry.h"
@@ -38,7 +39,8 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
     const QImage shown = game.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QSize pixels(qRound(815 * ratio), qRound(637 * ratio));
     QCOMPARE(shown.size(), pixels);
-    QCOMPARE(game.BoardImage().size(), pixels);
+    const QImage board = OwnPaint(game);
+    QCOMPARE(PaintedSize(board), pixels);
 
     const BoardGeometry g = ComputeBoardGeometry(815, 637, 6, 7, 0);
     const int c = qRound(g.cellSide * ratio), w = std::max(1, qRound(ratio));
@@ -50,7 +52,6 @@ void TestFractionalScale::boardIsShownAtTheScreensResolution() {
 
     // Between the labels and the proposal row nothing covers the board: shown as drawn.
     const QRect band(0, qRound(g.top * ratio), pixels.width(), qRound((g.bottom - g.top) * ratio));
-    const QImage board = game.BoardImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown.copy(band) == board.copy(band));
 
     // A proposal: the kept picture is drawn again, letters, marks and tiles where a fresh

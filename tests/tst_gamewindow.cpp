@@ -6,6 +6,7 @@
 #include "platform/gui/Translations.h"
 #include "support/Eventually.h"
 #include "support/ModalDriver.h"
+#include "support/OwnPaint.h"
 #include "support/TestLists.h"
 #include "support/TestSession.h"
 #include "windows/GameWindow.h"
@@ -81,7 +82,7 @@ private slots:
     void wholeGameEndsWithOk();
     void zeroQuestionsOpensShowsFiniAndCloses();
     void boardShowsTheStateAfterAProposal();
-    void boardIsDrawnAgainOnlyWhenItChanges();
+    void boardShownIsAFreshDrawingOfTheState();
     void windowWithoutItsPictureIsLeftUnpainted();
 };
 
@@ -406,7 +407,7 @@ void TestGameWindow::narrowWindowScrolls() {
     QCOMPARE(Child<QLabel>(f, "ProposalLabel")->pos(), QPoint(-100, 300 - bar - 60));
     QCOMPARE(Child<QLabel>(f, "Decoration")->pos(), QPoint(336, 300 - bar - 100));
     QCOMPARE(Child<QScrollBar>(f, "HorzScrollBar")->maximum(), 336 + 187 - 401);
-    QCOMPARE(f.BoardImage().size(), QSize(401, 300 - bar));
+    QCOMPARE(PaintedSize(OwnPaint(f)), QSize(401, 300 - bar));  // the board over the client area, not under the bar
     Child<QScrollBar>(f, "HorzScrollBar")->setValue(Child<QScrollBar>(f, "HorzScrollBar")->maximum());
     QCOMPARE(Child<QLabel>(f, "Decoration")->geometry().right() + 1, 401);
     QCOMPARE(Child<QLabel>(f, "QuestionLabel")->pos(), QPoint(56 - 122, 16));
@@ -427,7 +428,7 @@ void TestGameWindow::narrowWindowScrolls() {
     QVERIFY(!Child<QScrollBar>(f, "HorzScrollBar")->isVisible() && !Child<QScrollBar>(f, "VertScrollBar")->isVisible());
     QCOMPARE(Child<QLabel>(f, "QuestionLabel")->pos(), QPoint(56, 16));
     QCOMPARE(Child<QLabel>(f, "Decoration")->pos(), QPoint(543, 537));
-    QCOMPARE(f.BoardImage().size(), QSize(815, 637));
+    QCOMPARE(PaintedSize(OwnPaint(f)), QSize(815, 637));
 }
 
 void TestGameWindow::longScoreShowsWholeInsideTheWindow_data() {
@@ -475,8 +476,7 @@ void TestGameWindow::nextGameAfterALongScoreHasNoScrollBar() {
     WhenModal([&](QWidget*) {
         QCOMPARE(Child<QLabel>(f, "ScoreLabel")->text(), QString("Score : 0 Pts"));
         barShown = Child<QScrollBar>(f, "HorzScrollBar")->isVisible() || Child<QScrollBar>(f, "VertScrollBar")->isVisible();
-        f.repaint();
-        boardHeight = f.BoardImage().height();
+        boardHeight = PaintedSize(OwnPaint(f)).height();
         f.close();
     });
     f.ShowModal();
@@ -559,11 +559,11 @@ void TestGameWindow::boardShowsTheStateAfterAProposal() {
     WhenModal([&](QWidget*) {
         QTest::keyClicks(Child<QLineEdit>(w.game, "ProposalField"), "balle");
         QTest::keyClick(Child<QLineEdit>(w.game, "ProposalField"), Qt::Key_Return);
-        shown = w.game->BoardImage();
+        shown = OwnPaint(*w.game);
         w.game->close();
     });
     w.game->ShowModal();
-    QCOMPARE(shown.size(), QSize(815, 637));
+    QCOMPARE(PaintedSize(shown), QSize(815, 637));
     // 815 x 637, 5 x 7: c = 62, L = 252, T = 74. Row 1: B yellow, A red; row 2 pre-filled.
     const int c = 62, L = 252, T = 74;
     QCOMPARE(shown.pixel(L + c / 2, T + 3), 0xFFFFFF00u);          // yellow disc in column 1
@@ -588,21 +588,26 @@ protected:
 
 } // namespace
 
-// The window keeps its board picture: a paint that changes nothing on the board (the field's
-// cursor blinking, a label, a plain repaint) copies it; a proposal or a resize draws it again.
-void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
+// The window keeps its board picture and copies it at the paints that change nothing on the
+// board (the field's cursor blinking, a label, a plain repaint); whether it is drawn again is
+// BoardPicture's own test (tst_board_painter), its cost at idle bench/idle-cpu's. What the
+// window shows after each of those paints, after a proposal and after a resize is the board
+// drawn afresh from the state.
+void TestGameWindow::boardShownIsAFreshDrawingOfTheState() {
     Window w;
     WhenModal([&](QWidget*) {
         GameWindow& f = *w.game;
-        QApplication::processEvents();
-        const int renders = f.BoardRenders();
-        QVERIFY(renders >= 1);
+        const auto closeOnExit = qScopeGuard([&] { f.close(); });  // a failed check returns early: never leave the loop open
+        const auto shownAsDrawn = [&](QSize size) {
+            const QImage shown = OwnPaint(f);
+            QCOMPARE(shown.size(), size);
+            QImage fresh(size, QImage::Format_RGB32);
+            PaintBoard(fresh, f.Parameters(), f.State(), {QImage(":/images/FLECHE"), QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32)});
+            QVERIFY(shown == fresh);
+        };
         PaintCounter counter;
         f.installEventFilter(&counter);
-        const auto closeOnExit = qScopeGuard([&] {  // a failed check returns early: never leave the loop open
-            f.removeEventFilter(&counter);
-            f.close();
-        });
+        const auto removeFilter = qScopeGuard([&] { f.removeEventFilter(&counter); });
         f.repaint();
         QCOMPARE(counter.paints, 1);
         Child<QLineEdit>(f, "ProposalField")->repaint();  // as the blinking cursor does: the board under the field is painted too
@@ -612,18 +617,18 @@ void TestGameWindow::boardIsDrawnAgainOnlyWhenItChanges() {
         QTest::keyClicks(Child<QLineEdit>(f, "ProposalField"), "balle");
         QApplication::processEvents();
         QVERIFY(counter.paints >= 4);
-        QCOMPARE(f.BoardRenders(), renders);
+        shownAsDrawn(QSize(815, 637));
+        if (QTest::currentTestFailed()) return;
 
         QTest::keyClick(Child<QLineEdit>(f, "ProposalField"), Qt::Key_Return);  // accepted: row 1 marked, row 2 pre-filled
-        QCOMPARE(f.BoardRenders(), renders + 1);
-        QImage fresh(f.BoardImage().size(), QImage::Format_RGB32);
-        PaintBoard(fresh, f.Parameters(), f.State(), {QImage(":/images/FLECHE"), QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32)});
-        QVERIFY(f.BoardImage() == fresh);
+        QCOMPARE(f.State().CurrentRow, 1);
+        shownAsDrawn(QSize(815, 637));
+        if (QTest::currentTestFailed()) return;
 
         f.resize(900, 700);
-        EVENTUALLY_COMPARE(f.BoardImage().size(), QSize(900, 700));
+        EVENTUALLY_COMPARE(f.size(), QSize(900, 700));
         QApplication::processEvents();
-        QCOMPARE(f.BoardRenders(), renders + 2);
+        shownAsDrawn(QSize(900, 700));
     });
     w.game->ShowModal();
 }
@@ -657,7 +662,7 @@ void TestGameWindow::windowWithoutItsPictureIsLeftUnpainted() {
     QApplication::processEvents();
     QVERIFY(HasPaintablePicture(f));
     QVERIFY(counter.paints > 0);
-    QVERIFY(!f.BoardImage().isNull());
+    QCOMPARE(PaintedSize(OwnPaint(f)), QSize(f.ClientWidth(), f.ClientHeight()));
     Child<QLineEdit>(f, "ProposalField")->removeEventFilter(&counter);
     f.close();
 }

@@ -48,10 +48,6 @@ public:
     // given letter as a question starts; the row just judged and the next one's letters after
     // a proposal.
     QString BoardNews() const;
-    // The picture the last paint showed (board, tiles and arrow, without the controls).
-    const QImage& BoardImage() const { return board_.Image(); }
-    // How many times the board picture has been drawn; other paints copy it.
-    int BoardRenders() const { return board_.Renders(); }
 
     // What the rules do with the window.
     void SetQuestionLabel(const std::string& text) override;
