@@ -59,7 +59,7 @@ SettingsDialog::SettingsDialog(Session& session, QWidget* opener) : PlainKeysDia
     GiveStandardIconWhenShown(HelpButton, QStyle::SP_DialogHelpButton);
     HelpButton->setObjectName("HelpButton");
     HelpButton->setGeometry(64, 232, 65, 25);
-    DifficultyLabel = MakeLabel(this, "DifficultyLabel", "Difficulté", {160, 232}, PixelFont("MS Sans Serif", 16, true));
+    DifficultyLabel = MakeLabel(this, "DifficultyLabel", "Difficulté", {160, 232}, PixelFont("MS Sans Serif", 16, FontWeight::Bold));
     DifficultyValue = MakeLabel(this, "DifficultyValue", "", {272, 232});
     DifficultySlider = new Slider(kDifficultySetting.Min, kDifficultySetting.Max, " %", this);
     DifficultySlider->setObjectName("DifficultySlider");

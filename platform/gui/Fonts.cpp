@@ -53,13 +53,13 @@ void InstallFontSubstitutions() {
     for (const auto& [named, free] : kFreeFaces) QFont::insertSubstitution(named, free);
 }
 
-QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
+QFont PixelFont(const QString& family, int pixelHeight, FontWeight weight) {
     // The free face is asked for by its own name. Asked for by the other name, the toolkit
     // looks for that face, finds none and ranks every installed face against it before it
     // comes to the substitute: some 2 ms for each face at start-up.
     QFont font(FreeFace(family));
     font.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
-    font.setBold(bold);
+    font.setBold(weight == FontWeight::Bold);
     return font;
 }
 

@@ -22,7 +22,8 @@ void AwaitFontConfiguration();
 
 // A font by face name and character height in pixels (the em size): one of those names gives
 // its free face, asked for by its own name.
-QFont PixelFont(const QString& family, int pixelHeight, bool bold = false);
+enum class FontWeight { Normal, Bold };
+QFont PixelFont(const QString& family, int pixelHeight, FontWeight weight = FontWeight::Normal);
 
 // As PixelFont, for text broken into lines by hand to fit the "MS Sans Serif" bitmap face's
 // measure: the free face mapped to that name runs a little wider at large sizes, so it is
