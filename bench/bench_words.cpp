@@ -46,7 +46,7 @@ void BM_LayOutLongestList(benchmark::State& state) {
     const std::string bytes = LongestListBytes();
     WordList list;
     for (auto _ : state) {
-        list.LoadFromBytes(bytes, true);
+        list.LoadFromBytes(bytes, BytesLifetime::WholeProgram);
         benchmark::DoNotOptimize(list.Count());
     }
 }
@@ -59,7 +59,7 @@ void BM_IndexLongestList(benchmark::State& state) {
     WordList copy;
     for (auto _ : state) {
         state.PauseTiming();
-        copy.LoadFromBytes(bytes, true);
+        copy.LoadFromBytes(bytes, BytesLifetime::WholeProgram);
         benchmark::DoNotOptimize(copy.Count());
         state.ResumeTiming();
         benchmark::DoNotOptimize(copy.Contains(""));

@@ -28,7 +28,7 @@ std::unique_ptr<Stream> QtResourceLookup::Open(const std::string& name) const {
     // of ours.
     if (resource.compressionAlgorithm() != QResource::NoCompression) return nullptr;
     const auto* data = reinterpret_cast<const char*>(resource.data());
-    return std::make_unique<BytesStream>(std::string_view(data, static_cast<std::size_t>(resource.size())), true);
+    return std::make_unique<BytesStream>(std::string_view(data, static_cast<std::size_t>(resource.size())), BytesLifetime::WholeProgram);
 }
 
 std::unique_ptr<Stream> OpenResource(const ResourceLookup& lookup, const std::string& name) {

@@ -26,12 +26,15 @@ public:
     virtual bool Lasting() const { return false; }
 };
 
+// How long bytes handed to a reader stay valid: only while it reads them, or until the program
+// ends (data built into the executable), so that readers may keep views into them instead of copies.
+enum class BytesLifetime { WhileRead, WholeProgram };
+
 // A stream over bytes that outlive it (static resource data, a test's literal).
 class BytesStream : public Stream {
 public:
-    // lasting: the bytes stay valid until the program ends (data built into the executable),
-    // so readers may keep views into them instead of copies.
-    explicit BytesStream(std::string_view bytes, bool lasting = false) : bytes_(bytes), lasting_(lasting) {}
+    explicit BytesStream(std::string_view bytes, BytesLifetime lifetime = BytesLifetime::WhileRead)
+        : bytes_(bytes), lasting_(lifetime == BytesLifetime::WholeProgram) {}
     std::size_t Read(char* buffer, std::size_t count) override;
     std::size_t Size() const override { return bytes_.size(); }
     std::size_t Position() const override { return position_; }

@@ -13,7 +13,7 @@ namespace pivro {
 void WordList::LoadFromStream(Stream& stream) {
     std::string storage;
     const std::string_view bytes = ReadRemaining(stream, storage);
-    LoadFromBytes(bytes, stream.Lasting() && storage.empty());
+    LoadFromBytes(bytes, stream.Lasting() && storage.empty() ? BytesLifetime::WholeProgram : BytesLifetime::WhileRead);
 }
 
 void WordList::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
@@ -30,7 +30,7 @@ bool WordList::UniformLines(std::string_view bytes, std::size_t stride) {
     return special == 2 * (bytes.size() / stride);
 }
 
-void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
+void WordList::LoadFromBytes(std::string_view bytes, BytesLifetime lifetime) {
     slots_.reset();
     mask_ = 0;
     indexFailed_ = false;
@@ -38,7 +38,7 @@ void WordList::LoadFromBytes(std::string_view bytes, bool lasting) {
     entries_.shrink_to_fit();
     stride_ = 0;
     count_ = 0;
-    if (lasting) {
+    if (lifetime == BytesLifetime::WholeProgram) {
         ownText_.clear();
         text_ = bytes;
     } else {

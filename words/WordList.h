@@ -5,6 +5,8 @@
 // the lists a game never opens cost nothing at start-up.
 #pragma once
 
+#include "platform/Streams.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,8 +14,6 @@
 #include <vector>
 
 namespace pivro {
-
-class Stream;
 
 class WordList {
 public:
@@ -29,8 +29,8 @@ public:
     // Replaces the entries by the lines of the stream (the string list's splitting rule)
     // and drops any index.
     void LoadFromStream(Stream& stream);
-    // lasting: the bytes stay valid until the program ends, so they are not copied.
-    void LoadFromBytes(std::string_view bytes, bool lasting = false);
+    // Bytes that last the whole program are viewed in place, others copied.
+    void LoadFromBytes(std::string_view bytes, BytesLifetime lifetime = BytesLifetime::WhileRead);
 
     int Count() const {
         Layout();
