@@ -5,16 +5,20 @@
 #include "platform/Streams.h"
 #include "platform/gui/Fonts.h"
 #include "support/ModalDriver.h"
+#include "support/OwnPaint.h"
 #include "windows/StartUp.h"
 #include "windows/MainWindow.h"
 #include "windows/board/BoardGeometry.h"
 #include "windows/GameWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/SettingsDialog.h"
+#include "words/WordLists.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -185,10 +189,51 @@ void TestMainWindow::fontsLoadedAheadAreTheOnesItsTextUses() {
 }
 
 void TestMainWindow::creationLoadsTheData() {
-    // The settings folder made (the games below read the file in it), all ten lists opened.
+    // The settings folder made, all ten lists opened.
     QVERIFY(QFileInfo(config_.path() + "/Kerlin'Soft/Pivro").isDir());
     QCOMPARE(lookup_.opened, 10);
     QVERIFY(notices_.shown.empty());
+    // What the session opened, as the games show it. The settings file read is paramètres.txt
+    // in that folder: each game is played with what it was given there. Each of the ten lists
+    // holds words: a game of each length draws its answer from the easy list at difficulty 0
+    // and from the expert list at 100, and that answer proposed is found in the expert list
+    // and wins. The board is drawn from the arrow and tile pictures, of the sizes the board's
+    // geometry assumes.
+    const QImage arrow(":/images/FLECHE"), tile = QImage(":/images/FOND").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(arrow.size(), QSize(kArrowPictureWidth, kArrowPictureHeight));
+    QCOMPARE(tile.size(), QSize(kTileWidth, kTileHeight));
+    const std::string path = (config_.path() + "/Kerlin'Soft/Pivro/paramètres.txt").toStdString();
+    const auto restore = qScopeGuard([&] {  // as the next tests expect the main window: hidden, no settings file
+        main_->hide();
+        QFile::remove(QString::fromStdString(path));
+    });
+    main_->show();
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
+        for (const int difficulty : {0, 100}) {
+            const QString list = QString(difficulty == 0 ? "easy %1" : "expert %1").arg(n);
+            WriteSettings(path, QString("%1\r\n6\r\n1\r\n%2\r\n").arg(n).arg(difficulty).toLatin1());
+            notices_.shown.clear();
+            GameParameters played;
+            std::string answer;
+            bool shownAsDrawn = false;
+            WhenModal([&](QWidget* window) {
+                auto& game = *qobject_cast<GameWindow*>(window);
+                played = game.Parameters();
+                answer = game.State().Answer;
+                QImage fresh(game.size(), QImage::Format_RGB32);
+                PaintBoard(fresh, game.Parameters(), game.State(), {arrow, tile});
+                shownAsDrawn = OwnPaint(game) == fresh;
+                Child<QLineEdit>(game, "ProposalField")->setText(QString::fromStdString(answer));
+                QTest::keyClick(Child<QLineEdit>(game, "ProposalField"), Qt::Key_Return);
+            }, main_.get());
+            main_->PlayGame();
+            QCOMPARE(played, (GameParameters{n, 6, 1, difficulty}));
+            QVERIFY2(answer.size() == static_cast<std::size_t>(n), qPrintable(list));
+            QVERIFY2(shownAsDrawn, qPrintable(list));
+            QStringList texts;
+            for (const Notice& notice : notices_.shown) texts << QString::fromStdString(notice.text);
+            QCOMPARE(texts, (QStringList{"Gagné !", "Fini !"}));
+        }
 }
 
 void TestMainWindow::focusIsOnCommencerAtEveryShow() {
