@@ -87,7 +87,14 @@ void TestSettingsLoad::unreadableFileGivesTheDefaults() {
         if (!LimitAddressSpaceGrowth(256L << 20)) return 20;
         if (ReadSettingsFile(path.toStdString()) != GameParameters{}) return 21;
         if (ReadDialogFields(path.toStdString()) != DialogFields{}) return 22;
-        return 0;
+        StringList lines;  // the readers' own load
+        lines.Add("kept");
+        try {
+            lines.LoadFromFile(path.toStdString(), kMaxSettingsFileBytes);
+            return 23;
+        } catch (const Exception&) {
+        }
+        return lines.Count() == 1 && lines[0] == "kept" ? 0 : 24;
     }, 5000);
     QCOMPARE(outcome, 0);
 }

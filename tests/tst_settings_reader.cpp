@@ -100,6 +100,14 @@ void TestSettingsReader::readerGivesTheGameAndTheDialogTheirValues() {
 void TestSettingsReader::readerWithNoFileGivesDefaults() {
     QCOMPARE(ReadSettingsFile((dir_.path() + "/absent.txt").toStdString()), GameParameters{});
     QCOMPARE(ReadSettingsFile(dir_.path().toStdString()), GameParameters{});  // a folder, not a file
+    // Nothing of an earlier read stays for the next: a file read, then gone, gives the defaults.
+    const QString path = dir_.path() + "/gone.txt";
+    WriteFile(path, "9\r\n9\r\n99\r\n99\r\n");
+    QCOMPARE(ReadSettingsFile(path.toStdString()), (GameParameters{9, 9, 99, 99}));
+    QCOMPARE(ReadDialogFields(path.toStdString()).QuestionCount, std::string("99"));
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(ReadSettingsFile(path.toStdString()), GameParameters{});
+    QCOMPARE(ReadDialogFields(path.toStdString()), DialogFields{});
 }
 
 void TestSettingsReader::headlessGameUsesTheFileValues() {

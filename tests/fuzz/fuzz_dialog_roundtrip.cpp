@@ -1,7 +1,9 @@
-// The settings dialog's OK on arbitrary controls, then the next game: whatever OK saves, the
-// reader gives back the same four values and the dialog the same four controls; whatever it
-// refuses, it refuses for the reason an independent check gives, and only when the reader could
-// not have read the file back (a count that is not 1..100, or a file past the reader's bound).
+// The settings dialog's OK on arbitrary controls, as the session does it, then the next game:
+// whatever OK saves, the reader gives back the same four values and the dialog the same four
+// controls; whatever it refuses, it refuses for the reason an independent check gives, with
+// that reason's notice, leaving the file as the last save left it, and only when the reader
+// could not have read the file back (a count that is not 1..100, or a file past the reader's
+// bound).
 //
 // The input: byte 0 the column item (value % 6 - 1, so -1 for none), byte 1 the row item, byte
 // 2 the slider (value % 101), bytes 3-5 a count of padding characters (little-endian, modulo
@@ -10,7 +12,9 @@
 #include "FuzzCheck.h"
 #include "ListEntries.h"
 #include "Reference.h"
+#include "base/Notices.h"
 #include "platform/StringList.h"
+#include "session/Session.h"
 #include "settings/DialogFields.h"
 #include "settings/SettingsFile.h"
 
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,16 @@ std::string ReadWhole(const std::string& path) {
     return bytes;
 }
 
+// The texts of the notices the session shows.
+class KeptNotices : public pivro::Notices {
+public:
+    std::vector<std::string> texts;
+
+protected:
+    void Present(const pivro::Notice& notice) override { texts.push_back(notice.text); }
+    void RequestTermination() override {}
+};
+
 pivro::DialogFields FieldsOf(const std::uint8_t* data, std::size_t size) {
     const auto at = [&](std::size_t i) { return i < size ? data[i] : std::uint8_t{0}; };
     pivro::DialogFields fields;
@@ -71,34 +86,38 @@ pivro::DialogFields FieldsOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const pivro::DialogFields fields = FieldsOf(data, size);
+    const std::string& path = SettingsPath();
+    const std::string before = ReadWhole(path);  // what the inputs before this one left
+    KeptNotices notices;
+    pivro::Session session(path, 1, pivro::WordLists{}, notices);
     const pivro::DialogRefusal refusal = pivro::CheckDialogFields(fields);
+    const bool closes = session.SaveSettings(fields);
 
-    // The checks of OK, in their order, done independently.
+    // The checks of OK, in their order, done independently. A refusal keeps the dialog open,
+    // shows its reason and leaves the file as it was.
+    const auto refused = [&](pivro::DialogRefusal expected) {
+        FUZZ_CHECK(refusal == expected);
+        FUZZ_CHECK(!closes);
+        FUZZ_CHECK(notices.texts == std::vector<std::string>{std::string("Erreur !\n") + pivro::RefusalText(expected)});
+        FUZZ_CHECK(ReadWhole(path) == before);
+        return 0;
+    };
     const std::string column = std::to_string(fields.ColumnIndex + 5);
     const std::string row = std::to_string(fields.RowIndex + 5);
     const std::string difficulty = std::to_string(fields.Difficulty);
-    if (fields.ColumnIndex == -1) {
-        FUZZ_CHECK(refusal == pivro::DialogRefusal::NoColumnCount);
-        return 0;
-    }
-    if (fields.RowIndex == -1) {
-        FUZZ_CHECK(refusal == pivro::DialogRefusal::NoRowCount);
-        return 0;
-    }
+    if (fields.ColumnIndex == -1) return refused(pivro::DialogRefusal::NoColumnCount);
+    if (fields.RowIndex == -1) return refused(pivro::DialogRefusal::NoRowCount);
     const std::optional<std::int32_t> count = reference::StrToInt(fields.QuestionCount);
     const std::string file = column + "\r\n" + row + "\r\n" + fields.QuestionCount + "\r\n" + difficulty + "\r\n";
-    if (!count || *count < 1 || *count > 100 || file.size() > kReaderBound) {
-        FUZZ_CHECK(refusal == (!count || *count < 1 || *count > 100 ? pivro::DialogRefusal::BadQuestionCount
-                                                                    : pivro::DialogRefusal::QuestionCountTooLong));
-        return 0;
-    }
+    if (!count || *count < 1 || *count > 100) return refused(pivro::DialogRefusal::BadQuestionCount);
+    if (file.size() > kReaderBound) return refused(pivro::DialogRefusal::QuestionCountTooLong);
     FUZZ_CHECK(refusal == pivro::DialogRefusal::None);
     FUZZ_CHECK((EntriesOf(pivro::LinesFromDialogFields(fields)) == std::vector<std::string>{column, row, fields.QuestionCount, difficulty}));
 
-    // Saved to a real file as OK saves it, then read as the next game and the next opening of
-    // the dialog do.
-    const std::string& path = SettingsPath();
-    FUZZ_CHECK(pivro::SaveDialogFields(fields, path));
+    // Saved to a real file as OK saves it, with no notice, then read as the next game and the
+    // next opening of the dialog do.
+    FUZZ_CHECK(closes);
+    FUZZ_CHECK(notices.texts.empty());
     FUZZ_CHECK(ReadWhole(path) == file);
     const pivro::GameParameters next = pivro::ReadSettingsFile(path);
     FUZZ_CHECK(next.WordLength == fields.ColumnIndex + 5);

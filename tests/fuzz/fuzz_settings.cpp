@@ -72,12 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines =
         readable ? reference::Lines(std::string_view(reinterpret_cast<const char*>(data), size)) : std::vector<std::string>{};
 
-    pivro::StringList list;
+    pivro::StringList list;  // the reader's own load, which a refused file leaves as it was
+    list.Add("earlier content");
     try {
-        list.LoadFromFile(path, pivro::kMaxSettingsFileBytes);  // the reader's own load
+        list.LoadFromFile(path, pivro::kMaxSettingsFileBytes);
     } catch (const pivro::Exception&) {
     }
-    FUZZ_CHECK(EntriesOf(list) == (readable ? lines : std::vector<std::string>{}));
+    FUZZ_CHECK(EntriesOf(list) == (readable ? lines : std::vector<std::string>{"earlier content"}));
     const pivro::GameParameters p = pivro::ReadSettingsFile(path);
     FUZZ_CHECK(p.WordLength == ExpectedBoardSize(reference::Value(lines, 0), 6));
     FUZZ_CHECK(p.RowCount == ExpectedBoardSize(reference::Value(lines, 1), 7));
