@@ -3,7 +3,7 @@
 // from: a word list that cannot be loaded ends the program with the failure's message in a
 // notice (words/WordLists), a settings file that cannot be read counts as empty
 // (settings/SettingsFile) and one that cannot be saved shows the settings' own notice
-// (windows/SettingsDialog). The classes name the step that failed, which tests tell apart.
+// (session/Session). The classes name the step that failed, which tests tell apart.
 #pragma once
 
 #include <stdexcept>
