@@ -75,6 +75,12 @@ void SpokenStatus::Say(const QString& text) {
     text_ = text;
     ++announcements_;
     if (!QAccessible::isActive()) return;
+    // The new name is told first: screen readers keep an element's name from the last time
+    // they read it or heard it change (Orca 48 does, through the accessibility library's
+    // cache), and would speak the notification with its old text. A name change of an element
+    // without the focus is not spoken by itself.
+    QAccessibleEvent renamed(Notification(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // A notification that appears is spoken by its name: the bridge turns this into the
     // element's "showing" state being set.
     QAccessibleEvent shown(Notification(), QAccessible::ObjectShow);
