@@ -259,6 +259,18 @@ void TestScreenReader::noticesAreAlerts() {
         if (child->role() == QAccessible::Graphic) QVERIFY(!child->text(QAccessible::Name).isEmpty());
     }
     QCOMPARE(labels, QStringList{text});
+    // Where the toolkit has the relation, the text label describes the alert (what Orca 48
+    // reads of it); with Qt 6.4 the alert has no relation at all, and no description.
+    const auto related = iface->relations();
+    QVERIFY(iface->text(QAccessible::Description).isEmpty());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(related.size(), 1);
+    QCOMPARE(related.first().second, QAccessible::Relation(QAccessible::DescriptionFor));
+    QCOMPARE(related.first().first->role(), QAccessible::StaticText);
+    QCOMPARE(related.first().first->text(QAccessible::Name), text);
+#else
+    QVERIFY(related.isEmpty());
+#endif
 }
 
 void TestScreenReader::settingsControlsAreNamedByTheirLabels() {

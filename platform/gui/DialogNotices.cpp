@@ -66,12 +66,31 @@ int TitleRoom(const QString& title) {
     return metrics.horizontalAdvance(title) + kTitleBarBoxes * (box + kTitleBarPadding) + 2 * kTitleBarPadding;
 }
 
-// A notice is an alert to screen readers, as the toolkit's message boxes are: they read an
-// alert's text whatever its length, where they read only a dialog's labels of three words or
-// more ("Gagné !" and "Fini !" went unheard).
+// A notice is an alert to screen readers, as the toolkit's message boxes are: Orca 43 reads an
+// alert's labels whatever their length, where it reads only a dialog's labels of three words or
+// more ("Gagné !" and "Fini !" went unheard). Orca 48 reads an alert's description, or failing
+// one, again only its labels of three words or more; so the notice's text is described as what
+// describes the alert, with the relation that Qt 6.8 brought (Debian 13's toolkit, with Orca
+// 48). A description of the alert's own would be read twice by Orca 43: as the alert's text
+// and again after it; Qt 6.4 (Debian 12's) has no such relation, and Orca 43 is told nothing new.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::AlertMessage) {}
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (match & QAccessible::DescriptionFor)
+            if (auto* text = widget()->findChild<QLabel*>("noticeText"))
+                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text))
+                    found.append({iface, QAccessible::DescriptionFor});
+#endif
+        return found;
+    }
+};
+
 QAccessibleInterface* NoticeAccessibility(const QString& className, QObject* object) {
     if (className == QLatin1String("pivro::NoticeDialog") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+        return new NoticeAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
