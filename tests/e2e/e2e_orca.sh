@@ -12,7 +12,6 @@ if [ -z "${PIVRO_ORCA_SESSION:-}" ]; then
     PIVRO_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/harness.sh"
-require_release orca 43
 for tool in orca speech-dispatcher espeak-ng localedef /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done
@@ -35,7 +34,12 @@ SPOKEN=$ARTIFACTS/$SCENARIO-spoken.txt  # kept, to be read when the scenario fai
 : >"$SPOKEN"
 
 # speech-dispatcher: one output module, which writes each text it is given to the log, then
-# has espeak-ng say it (into nothing: the machine has no sound device).
+# has espeak-ng say it (into nothing: the machine has no sound device). Its texts are in UTF-8,
+# named "UTF8" rather than "utf-8": the generic module then makes them over into a copy of
+# its own, as it does for any other character set. Under its own name, speech-dispatcher
+# 0.12's module (Debian 13's) gives a single character or key to the command from memory
+# already freed: each letter Orca echoes, and a value of one digit, came out as a few
+# bytes of noise.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/orca"
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
@@ -48,7 +52,7 @@ DefaultLanguage "fr"
 CONF
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$SPOKEN; printf '%s' \\'\$DATA\\' | espeak-ng -v fr --stdin -w /dev/null"
-GenericLanguage "fr" "fr" "utf-8"
+GenericLanguage "fr" "fr" "UTF8"
 AddVoice "fr" "MALE1" "fr"
 DefaultVoice "MALE1"
 CONF
@@ -103,6 +107,39 @@ activate "$main"
 wait_said "$at" "Commencer bouton" >/dev/null
 WORDS=$(dirname "$0")/../../resources/words/E5
 
+# Types a word into the game window's field and proposes it. Orca 48 hears the keys beside
+# the program rather than before it (Orca 43 answers for each key before the program gets
+# it), and handles them between the program's events, which come after them. The Return
+# must reach Orca while it has nothing left to do, or Orca handles it once the program has
+# already shown its answer: Orca then presents the notice it finds open, and cuts it off to
+# echo the very Return (a refusal's reason was never heard). So the player, like one who
+# checks a word before proposing it, first steps back over its last letter (Left): Orca
+# says that letter, in capitals as the field shows it, on the program's event of the caret's
+# move, which comes after all those of the typing. (Home is no such step: Orca 48 drops
+# the caret moves of typing it has fallen behind with, and then takes the caret's return
+# to the start for no move.)
+propose() {
+    local word=${1^^} at
+    activate "$game"
+    at=$(spoken_count)
+    xdotool type --delay 20 "$1"
+    xdotool key Left
+    wait_said "$at" "^${word: -1}\.? ?$" >/dev/null
+    xdotool key Return
+}
+
+# Closes the open notice with Enter once Orca has said the notice's text ($2) and its button,
+# all it presents of the notice, so that the Enter finds Orca with nothing left to do (see
+# propose). $1: the notice's title; $3: the line from which the notice was said.
+close_notice() {
+    local notice
+    notice=$(wait_window "$1")
+    wait_said "$3" "$2" >/dev/null
+    wait_said "$3" "^OK bouton" >/dev/null
+    activate "$notice"
+    xdotool key Return
+}
+
 # What was said of the question announced after line $1: from its "Question n°" on, since the
 # last row of the question before may be said just ahead of it.
 question_heard() {
@@ -119,19 +156,15 @@ lose_question() {
     for word in $(tr -d '\r' <"$WORDS" | grep -v "^$first" | head -n 9); do
         row=$((row + 1))
         at=$(spoken_count)
-        activate "$game"
-        xdotool type --delay 20 "${word,,}"
-        xdotool key Return
+        propose "${word,,}"
         [ "$row" -eq 9 ] && break  # the last row is said once the answer has been heard
         wait_said "$at" "Ligne $row : " >/dev/null
         wait_said "$at" "Ligne $((row + 1)) : " >/dev/null
     done
-    wait_said "$at" "la réponse était : [A-Z]{5} !" >/dev/null
-    notice=$(wait_window Information)
-    activate "$notice"
+    local answered=$at
     at=$(spoken_count)
     next_start=$at
-    xdotool key Return
+    close_notice Information "la réponse était : [A-Z]{5} !" "$answered"
     wait_said "$at" "Question n°3, Score : [0-9]+ Pts" >/dev/null
     # The speech is logged a sentence a line: the row stands on the line before the question's.
     heard=$(tail -n +"$((at + 1))" "$SPOKEN" | grep -B1 -m1 "Question n°3" | tr '\n' ' ')
@@ -148,14 +181,8 @@ play_question() {
     if [ -n "$refuse" ]; then
         # A word not in the list: the refusal's reason, then the lost row and the next one.
         at=$(spoken_count)
-        activate "$game"
-        xdotool type --delay 20 "zzzzz"
-        xdotool key Return
-        wait_said "$at" "Votre mot n'est pas dans le dictionnaire" >/dev/null
-        notice=$(wait_window Erreur)
-        activate "$notice"
-        at=$(spoken_count)
-        xdotool key Return
+        propose zzzzz
+        close_notice Erreur "Votre mot n'est pas dans le dictionnaire" "$at"
         wait_said "$at" "Ligne 2 : [A-Z] bien placée" >/dev/null
         question_heard "$start" >"$E2E_DIR/question.txt"
         row=1
@@ -165,12 +192,10 @@ play_question() {
         [ "$row" -le 9 ] || fail "the word was not found within the rows"
         word=$(python3 "$(dirname "$0")/listener.py" "$WORDS" "$E2E_DIR/question.txt")
         at=$(spoken_count)
-        activate "$game"
-        xdotool type --delay 20 "$word"
-        xdotool key Return
+        propose "$word"
         heard=$(wait_said "$at" "Ligne $row : |Gagné !")
         echo "row $row: $word -> $heard"
-        [[ $heard == *"Gagné !"* ]] && break
+        if [[ $heard == *"Gagné !"* ]]; then WON_AT=$at; break; fi
         wait_said "$at" "Ligne $((row + 1)) : " >/dev/null
         question_heard "$start" >"$E2E_DIR/question.txt"
     done
@@ -184,22 +209,19 @@ wait_said "$at" "Question n°1, Score : 0 Pts" >/dev/null
 wait_said "$at" "Ligne 1 : " >/dev/null
 play_question "$game" "$at" refuse
 
-notice=$(wait_window Information)
-activate "$notice"
 at=$(spoken_count)
-xdotool key Return
+close_notice Information "Gagné !" "$WON_AT"
 heard=$(wait_said "$at" "Question n°2, Score : [0-9]+ Pts")
 echo "$heard"
 wait_said "$at" "Ligne 1 : " >/dev/null
 lose_question "$game" "$at"
 play_question "$game" "$next_start"
 
-notice=$(wait_window Information)
-activate "$notice"
 at=$(spoken_count)
-xdotool key Return
+close_notice Information "Gagné !" "$WON_AT"
 wait_said "$at" "Fini !" >/dev/null
 notice=$(wait_other_window Pivro "$main" "$game")
+wait_said "$at" "^OK bouton" >/dev/null  # all of the notice said (see close_notice)
 activate "$notice"
 xdotool key Return
 wait_no_window Pivro 815x637
