@@ -166,6 +166,8 @@ lose_question() {
     next_start=$at
     close_notice Information "la réponse était : [A-Z]{5} !" "$answered"
     wait_said "$at" "Question n°3, Score : [0-9]+ Pts" >/dev/null
+    # The module is handed a sentence at a time: the next question's first row may come later.
+    wait_said "$at" "Ligne 1 : [A-Z] bien placée, vide, vide, vide, vide" >/dev/null
     # The speech is logged a sentence a line: the row stands on the line before the question's.
     heard=$(tail -n +"$((at + 1))" "$SPOKEN" | grep -B1 -m1 "Question n°3" | tr '\n' ' ')
     echo "after the answer: $heard"
