@@ -70,7 +70,11 @@ export LOCPATH=$E2E_DIR/locale LANG=fr_FR.UTF-8 LANGUAGE=fr
 WATCHERS+=($!)
 speech-dispatcher -s -t 0 >"$E2E_DIR/speechd.out" 2>&1 &
 WATCHERS+=($!)
-LC_ALL=fr_FR.UTF-8 orca >"$E2E_DIR/orca.log" 2>&1 &
+# Orca's debug output, kept, tells what Orca still has to do (orca_idle). Orca writes it a
+# line at a time only to a terminal, which script(1) gives it; script ends Orca when ended.
+ORCA_DEBUG=$ARTIFACTS/$SCENARIO-orca-debug.txt
+LC_ALL=fr_FR.UTF-8 script -qfec "orca --debug-file=/dev/stdout" "$ORCA_DEBUG" \
+    >/dev/null 2>"$E2E_DIR/orca.log" &
 ORCA_PID=$!
 WATCHERS+=("$ORCA_PID")
 
@@ -86,6 +90,36 @@ wait_said() {
     done
     echo "--- said since line $from:" >&2; tail -n +"$((from + 1))" "$SPOKEN" >&2
     fail "Orca never said /$pattern/"
+}
+
+# Waits until Orca has handled every event the program sent it so far: as many events taken
+# from its queue (or, by Orca 43 in a flood of them, pruned) as were put in it, and the last
+# one's handling finished. A key is pressed only then, as a listener presses the next key
+# once all the last one brought has been said: Orca 48 hears the keys beside the program,
+# not before it, and a key it handles while still working through the events of the ones
+# before is taken with what they had become (a Return handled once its notice was open cut
+# off the notice's text to echo "entrée").
+orca_idle() {
+    local queued taken last
+    for _ in $(seq 600); do
+        queued=$(grep -c "EVENT MANAGER: Queueing " "$ORCA_DEBUG" || true)
+        taken=$(grep -cE "EVENT MANAGER: (Dequeued |Pruning [a-z]+:)" "$ORCA_DEBUG" || true)
+        last=$(grep -E "EVENT MANAGER: Dequeued |^\^{5} (FINISHED PRIORITY-|PROCESS )" \
+            "$ORCA_DEBUG" | tail -n 1)
+        [ "$queued" -eq "$taken" ] && [[ $last == "^^^^^ "* ]] && return 0
+        sleep 0.05
+    done
+    fail "Orca never got through the events it was sent ($taken of $queued taken)"
+}
+debug_lines() { wc -l <"$ORCA_DEBUG"; }
+# Waits until Orca has taken from its queue, after line $1 of its debug output, an event
+# matching the pattern.
+wait_taken() {
+    for _ in $(seq 600); do
+        tail -n +"$(($1 + 1))" "$ORCA_DEBUG" | grep -Eq -- "EVENT MANAGER: Dequeued $2" && return 0
+        sleep 0.05
+    done
+    fail "Orca never took /$2/ from its queue"
 }
 
 wait_said 0 "Lecteur d’écran activé" >/dev/null
@@ -107,36 +141,36 @@ activate "$main"
 wait_said "$at" "Commencer bouton" >/dev/null
 WORDS=$(dirname "$0")/../../resources/words/E5
 
-# Types a word into the game window's field and proposes it. Orca 48 hears the keys beside
-# the program rather than before it (Orca 43 answers for each key before the program gets
-# it), and handles them between the program's events, which come after them. The Return
-# must reach Orca while it has nothing left to do, or Orca handles it once the program has
-# already shown its answer: Orca then presents the notice it finds open, and cuts it off to
-# echo the very Return (a refusal's reason was never heard). So the player, like one who
-# checks a word before proposing it, first steps back over its last letter (Left): Orca
-# says that letter, in capitals as the field shows it, on the program's event of the caret's
-# move, which comes after all those of the typing. (Home is no such step: Orca 48 drops
-# the caret moves of typing it has fallen behind with, and then takes the caret's return
-# to the start for no move.)
+# Types a word into the game window's field a letter at a time, each once Orca has echoed
+# the one before and handled the program's events of its typing, the caret's move last; then
+# proposes it. (Orca 48 falls behind with a word typed at once: it then says the letter at
+# the caret as it is when it gets to each event, and a Return reaches it before the typing's
+# events are all handled.)
 propose() {
-    local word=${1^^} at
+    local letter at line
     activate "$game"
-    at=$(spoken_count)
-    xdotool type --delay 20 "$1"
-    xdotool key Left
-    wait_said "$at" "^${word: -1}\.? ?$" >/dev/null
+    orca_idle
+    for letter in $(printf '%s' "${1,,}" | grep -o .); do
+        at=$(spoken_count)
+        line=$(debug_lines)
+        xdotool type "$letter"
+        wait_said "$at" "^$letter\.? ?$" >/dev/null
+        wait_taken "$line" "object:text-caret-moved"
+        orca_idle
+    done
     xdotool key Return
 }
 
 # Closes the open notice with Enter once Orca has said the notice's text ($2) and its button,
-# all it presents of the notice, so that the Enter finds Orca with nothing left to do (see
-# propose). $1: the notice's title; $3: the line from which the notice was said.
+# all it presents of the notice, and handled all the program sent it (see orca_idle).
+# $1: the notice's title; $3: the line from which the notice was said.
 close_notice() {
     local notice
     notice=$(wait_window "$1")
     wait_said "$3" "$2" >/dev/null
     wait_said "$3" "^OK bouton" >/dev/null
     activate "$notice"
+    orca_idle
     xdotool key Return
 }
 
@@ -203,6 +237,7 @@ play_question() {
     done
 }
 
+orca_idle
 at=$(spoken_count)
 xdotool key Return  # "Commencer"
 game=$(wait_window Pivro 815x637)
@@ -225,6 +260,7 @@ wait_said "$at" "Fini !" >/dev/null
 notice=$(wait_other_window Pivro "$main" "$game")
 wait_said "$at" "^OK bouton" >/dev/null  # all of the notice said (see close_notice)
 activate "$notice"
+orca_idle
 xdotool key Return
 wait_no_window Pivro 815x637
 echo "game played to \"Fini !\" by ear"
@@ -232,6 +268,7 @@ echo "game played to \"Fini !\" by ear"
 # The settings dialog, each key sent once Orca has spoken what the one before did.
 settings_key() {
     local at
+    orca_idle
     at=$(spoken_count)
     xdotool key "$1"
     wait_said "$at" "$2"
@@ -260,6 +297,7 @@ sed -n '/HelpWindow::kHelpText =/,/;$/{s/^ *"\(.*\)"[;]\{0,1\}$/\1/p}' "$(dirnam
     sed 's/\\n$//; s/\\"/"/g' >"$E2E_DIR/help.txt"
 [ "$(wc -l <"$E2E_DIR/help.txt")" -eq 13 ] || fail "the help text was not found in the source"
 tail -n +2 "$E2E_DIR/help.txt" | while IFS= read -r line; do
+    orca_idle
     at=$(spoken_count)
     xdotool key Down
     wait_said "$at" "^$(printf '%s' "$line" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$" >/dev/null
