@@ -51,6 +51,22 @@ Pair Choose(Program& p, const QString& which) {
     return {Made("GameWindow"), p.notice.get()};
 }
 
+// Shows the row's blocked window, opens the modal window over it and runs body once it is
+// modal; returns once the modal window has closed. Fails the test if body never ran.
+template <typename Body>
+void WhileModal(Program& p, const Pair& pair, Body body) {
+    p.main.show();
+    pair.blocked->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pair.blocked));
+    bool seen = false;
+    WhenModal([&](QWidget* modal) {
+        seen = true;
+        body(modal);
+    });
+    pair.modal->exec();
+    QVERIFY(seen);
+}
+
 void AddPairRows() {
     QTest::addColumn<QString>("which");
     QTest::newRow("main window under the settings dialog") << "main/settings";
@@ -75,12 +91,7 @@ void TestModality::closeOfBlockedWindowRefused() {
     QFETCH(QString, which);
     Program p;
     const Pair pair = Choose(p, which);
-    p.main.show();
-    pair.blocked->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pair.blocked));
-    bool seen = false;
-    WhenModal([&](QWidget* modal) {
-        seen = true;
+    WhileModal(p, pair, [&](QWidget* modal) {
         QCOMPARE(modal, pair.modal);
         QVERIFY(BlockedByModal(pair.blocked));
         QVERIFY(!BlockedByModal(modal));
@@ -95,8 +106,7 @@ void TestModality::closeOfBlockedWindowRefused() {
         // The modal window's own close box closes it.
         QVERIFY(modal->windowHandle()->close());
     });
-    pair.modal->exec();
-    QVERIFY(seen);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(!pair.modal->isVisible());
     // Unblocked, the window closes as before.
     QVERIFY(!BlockedByModal(pair.blocked));
@@ -108,12 +118,7 @@ void TestModality::activatedBlockedWindowHandsActivationBack() {
     QFETCH(QString, which);
     Program p;
     const Pair pair = Choose(p, which);
-    p.main.show();
-    pair.blocked->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pair.blocked));
-    bool seen = false;
-    WhenModal([&](QWidget* modal) {
-        seen = true;
+    WhileModal(p, pair, [&](QWidget* modal) {
         EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);
         pair.blocked->activateWindow();  // as a click on it on Wayland
         EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);
@@ -126,8 +131,7 @@ void TestModality::activatedBlockedWindowHandsActivationBack() {
         EVENTUALLY_COMPARE(QApplication::activeWindow(), modal);
         static_cast<QDialog*>(modal)->accept();
     });
-    pair.modal->exec();
-    QVERIFY(seen);
+    if (QTest::currentTestFailed()) return;
     // With no modal window open, an activation stays where the window system puts it.
     pair.blocked->activateWindow();
     EVENTUALLY_COMPARE(QApplication::activeWindow(), pair.blocked);

@@ -10,12 +10,7 @@ start_gnome 1920x1080 2
 X() { DISPLAY=$GNOME_X_DISPLAY XAUTHORITY=$GNOME_X_AUTHORITY "$@"; }
 # What GNOME's settings daemon tells X11 programs at scale 2.
 X xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
-PIVRO_QPA=session PIVRO_DISPLAY=$GNOME_X_DISPLAY PIVRO_XAUTHORITY=$GNOME_X_AUTHORITY
-pivro_environment
-file=$(settings_file)
-mkdir -p "$(dirname "$file")"
-printf '6\r\n7\r\n10\r\n50\r\n' >"$file"
-start_pivro
+start_pivro_in_gnome
 
 main=$(X wait_window Pivro 886x788)
 # Where the player sees it, once it stands still (it moves once mutter has framed it): its

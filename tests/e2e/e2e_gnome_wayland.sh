@@ -7,12 +7,7 @@
 source "$(dirname "$0")/harness.sh"
 require_release gnome-shell 43
 start_gnome 1920x1080
-PIVRO_QPA=session PIVRO_DISPLAY=$GNOME_X_DISPLAY PIVRO_XAUTHORITY=$GNOME_X_AUTHORITY
-pivro_environment
-file=$(settings_file)
-mkdir -p "$(dirname "$file")"
-printf '6\r\n7\r\n10\r\n50\r\n' >"$file"
-start_pivro
+start_pivro_in_gnome
 
 # The top bar's height: the rows of the screen's left edge above the desktop's ground.
 top_bar=0
@@ -30,14 +25,6 @@ game_at() {
     local x y
     read -r x y < <(settled_box "the game window" "166,202,240" 370x432 "${1:+$(($1 + 222)) $(($2 + 75))}")
     echo "$((x - 222)) $((y - 75))"
-}
-field_shot() { "$IM_IMPORT" -window root -crop "116x26+$((gx + 242))+$((gy + 580))" +repage "$1"; }
-typed() {
-    field_shot "$E2E_DIR/after.png"
-    changed=$("$IM_CONVERT" "$E2E_DIR/before.png" "$E2E_DIR/after.png" -compose difference -composite -threshold 0 \
-        -format "%@" info: 2>/dev/null | sed -n 's/^\([0-9]*\)x.*/\1/p')
-    echo "the letters typed changed ${changed:-0} pixels' width of the game's field"
-    [ "${changed:-0}" -ge "$1" ]
 }
 # The main window's banner, red at its top left (within a unit: a picture's red).
 main_shown() {

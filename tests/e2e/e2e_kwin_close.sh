@@ -46,14 +46,6 @@ main_shown() {
     awk -v p="$got" 'BEGIN { split(p, c, ","); exit !(c[1] >= 254 && c[2] <= 1 && c[3] <= 1) }' ||
         fail "the main window is gone: its banner's corner is rgb($got)"
 }
-field_shot() { "$IM_IMPORT" -window root -crop "116x26+$((gx + 242))+$((gy + 580))" +repage "$1"; }
-typed() {
-    field_shot "$E2E_DIR/after.png"
-    changed=$("$IM_CONVERT" "$E2E_DIR/before.png" "$E2E_DIR/after.png" -compose difference -composite -threshold 0 \
-        -format "%@" info: 2>/dev/null | sed -n 's/^\([0-9]*\)x.*/\1/p')
-    echo "the letters typed changed ${changed:-0} pixels' width of the game's field"
-    [ "${changed:-0}" -ge "${1:-40}" ]
-}
 
 # The game window open: the main window's close box.
 click_handled $((mx + 364)) $((my + 368))  # "Commencer"

@@ -353,6 +353,31 @@ start_x() {
     wait_no_window pivro-wm-probe
 }
 
+# The program started on the nested GNOME session as the desktop starts it (no platform
+# named), with the settings file's defaults written out (6 letters, 7 rows, 10 questions, 50 %).
+start_pivro_in_gnome() {
+    PIVRO_QPA=session PIVRO_DISPLAY=$GNOME_X_DISPLAY PIVRO_XAUTHORITY=$GNOME_X_AUTHORITY
+    pivro_environment
+    local file
+    file=$(settings_file)
+    mkdir -p "$(dirname "$file")"
+    printf '6\r\n7\r\n10\r\n50\r\n' >"$file"
+    start_pivro
+}
+
+# The game window's proposal field on a screenshot of the screen, the window's client area at
+# $gx,$gy; and whether letters typed since "$E2E_DIR/before.png" was taken changed at least
+# $1 (default 40) pixels' width of it.
+field_shot() { "$IM_IMPORT" -window root -crop "116x26+$((gx + 242))+$((gy + 580))" +repage "$1"; }
+typed() {
+    local changed
+    field_shot "$E2E_DIR/after.png"
+    changed=$("$IM_CONVERT" "$E2E_DIR/before.png" "$E2E_DIR/after.png" -compose difference -composite -threshold 0 \
+        -format "%@" info: 2>/dev/null | sed -n 's/^\([0-9]*\)x.*/\1/p')
+    echo "the letters typed changed ${changed:-0} pixels' width of the game's field"
+    [ "${changed:-0}" -ge "${1:-40}" ]
+}
+
 # The program's folders, fresh for the scenario (start_pivro sets them up itself). No sound
 # server is started on demand: where pulseaudio is installed (scripts/install-deps brings it
 # with libcanberra-pulse), the PulseAudio client library would start one, for a user other
